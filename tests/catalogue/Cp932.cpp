@@ -9,6 +9,7 @@ namespace klaverin::test {
 
 std::optional<std::string> ToCp932(std::string_view utf8) {
     iconv_t cd = iconv_open("CP932", "UTF-8");
+    // iconv reports failure with this value. NOLINTNEXTLINE(performance-no-int-to-ptr)
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
     std::string in(utf8);
     std::vector<char> out(in.size() * 2 + 8);
