@@ -23,7 +23,9 @@ std::vector<TCatalogueExpectation> AllExpectations() {
 } // namespace
 
 // Names the case in test output instead of dumping its bytes.
-void PrintTo(const TCatalogueExpectation& e, std::ostream* os) { *os << e.Name; }
+void PrintTo(const TCatalogueExpectation& e, std::ostream* os) {
+    *os << e.Name;
+}
 
 namespace {
 
