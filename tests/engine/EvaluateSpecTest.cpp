@@ -261,5 +261,18 @@ TEST(EvaluateSpec, EverySumReadsItsOwnSlots) {
     EXPECT_EQ(s.Overall, DefaultSheet.Overall + 44 + (s.RisingAbility - DefaultSheet.RisingAbility));
 }
 
+TEST(EvaluateSpec, FieldsOutsideTheFormulasAreNotRead) {
+    // The generator produces energy: a drain in its contribution counts nowhere;
+    // likewise attack on the head, legs or internal parts, and armour off the frame.
+    TAssembly a = HandBuiltDefault();
+    a.Slot(S::Generator).Contribution.EpDrain = 5;
+    for (S slot : {S::Head, S::Legs, S::Booster, S::Fcs, S::Generator, S::Radiator}) {
+        a.Slot(slot).Contribution.Attack = 7;
+    }
+    a.Slot(S::Booster).Contribution.Ap = 9;
+    a.Slot(S::Booster).Contribution.Cooling = 11;
+    EXPECT_EQ(EvaluateSpec(a), DefaultSheet);
+}
+
 } // namespace
 } // namespace klaverin::test

@@ -35,14 +35,16 @@ TEST_F(EngineTest, RandomSequenceKeepsEveryInvariant) {
             what = "CheckBox" + std::to_string(box) + (ticked ? " ticked" : " unticked");
             sheet = SetOption(Assembly, box, ticked);
         } else {
-            TAssembly copy = Assembly;
-            ASSERT_EQ(ResetAssembly(copy), DefaultSheet) << "reset at step " << step;
             what = "reset";
             sheet = ResetAssembly(Assembly);
         }
         ASSERT_EQ(sheet, EvaluateSpec(Assembly)) << what << " at step " << step;
         const auto broken = BrokenInvariants(Assembly);
         ASSERT_TRUE(broken.empty()) << what << " at step " << step << ": " << broken.front();
+        // The default assembly is reachable from every state.
+        TAssembly copy = Assembly;
+        ASSERT_EQ(ResetAssembly(copy), DefaultSheet) << "reset after " << what << " at step " << step;
+        ASSERT_TRUE(BrokenInvariants(copy).empty());
     }
 }
 
