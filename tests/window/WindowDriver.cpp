@@ -1,0 +1,127 @@
+#include "WindowDriver.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace klaverin::test {
+namespace {
+
+// The offscreen platform says so on every drop-down it opens; that is noise here.
+void QuietOffscreenNotices() {
+    static const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+            previous(type, context, message);
+        });
+}
+
+} // namespace
+
+TWindowDriver::TWindowDriver() : Window((QuietOffscreenNotices(), std::make_unique<TForm1>())) {
+    // The drop-down's slide-in would keep the rows moving under the pointer.
+    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+    Window->show();
+    Window->activateWindow();
+    if (!QTest::qWaitForWindowExposed(Window.get())) qWarning("the window was never exposed");
+    if (!QTest::qWaitForWindowActive(Window.get())) qWarning("the window never became active");
+}
+
+TWindowDriver::~TWindowDriver() = default;
+
+QLabel* TWindowDriver::Label(const QString& name) const {
+    return Find<QLabel>(name);
+}
+
+QString TWindowDriver::TextOf(const QString& label) const {
+    const QLabel* found = Label(label);
+    return found ? found->text() : QStringLiteral("<no label %1>").arg(label);
+}
+
+QComboBox* TWindowDriver::List(TSlotKind slot) const {
+    const std::string_view name = InfoOf(slot).ListName;
+    return Find<QComboBox>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+QCheckBox* TWindowDriver::Box(int box) const {
+    return Find<QCheckBox>(QStringLiteral("CheckBox%1").arg(box));
+}
+
+QTabWidget* TWindowDriver::Pages() const {
+    return Find<QTabWidget>(QStringLiteral("PageControl1"));
+}
+
+bool TWindowDriver::Pick(QComboBox* list, int row) const {
+    if (!list || !list->isVisible() || !list->isEnabled() || row < 0 || row >= list->count()) return false;
+    QTest::keyClick(list, Qt::Key_F4);
+    QAbstractItemView* view = list->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }, 2000)) {
+        qWarning() << "the drop-down of" << list->objectName() << "did not open";
+        return false;
+    }
+    const QModelIndex index = list->model()->index(row, list->modelColumn(), list->rootModelIndex());
+    view->scrollTo(index); // the player's scroll wheel
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    if (!QTest::qWaitFor([view] { return !view->isVisible(); }, 2000)) {
+        qWarning() << "the drop-down of" << list->objectName() << "stayed open after a click on row" << row
+                   << "at" << at << "in" << view->viewport()->rect();
+        return false;
+    }
+    return list->currentIndex() == row;
+}
+
+void TWindowDriver::Click(QAbstractButton* button) const {
+    if (!button) return;
+    QPoint at = button->rect().center();
+    if (qobject_cast<QCheckBox*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        at = button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button).center();
+    }
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+}
+
+void TWindowDriver::ClickBox(int box) const {
+    Click(Box(box));
+}
+
+void TWindowDriver::ClickReset() const {
+    Click(Find<QPushButton>(QStringLiteral("Button1")));
+}
+
+void TWindowDriver::ClickTab(int page) const {
+    QTabBar* tabs = Pages()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+}
+
+QMap<QString, QString> TWindowDriver::AllLabelTexts() const {
+    QMap<QString, QString> texts;
+    for (const QLabel* label : Window->findChildren<QLabel*>())
+        texts.insert(label->objectName(), label->text());
+    return texts;
+}
+
+bool IsDrawnIn(QLabel* label, const QColor& colour) {
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb wanted = colour.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] == wanted) return true;
+    }
+    return false;
+}
+
+} // namespace klaverin::test

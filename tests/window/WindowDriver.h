@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+#include "model/SlotKind.h"
+#include "window/Unit1.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+
+namespace klaverin::test {
+
+inline const QColor Red(255, 0, 0);
+inline const QColor Silver(192, 192, 192);
+
+// One main window, shown offscreen and driven only through real input events: mouse
+// clicks on list rows, check boxes, the button and the tabs. Nothing here calls a handler.
+class TWindowDriver {
+public:
+    TWindowDriver();
+    ~TWindowDriver();
+
+    [[nodiscard]] TForm1& Form() const { return *Window; }
+
+    template <class TControl> [[nodiscard]] TControl* Find(const QString& name) const {
+        return Window->findChild<TControl*>(name);
+    }
+    [[nodiscard]] QLabel* Label(const QString& name) const;
+    [[nodiscard]] QString TextOf(const QString& label) const;
+    [[nodiscard]] QComboBox* List(TSlotKind slot) const;
+    [[nodiscard]] QCheckBox* Box(int box) const;
+    [[nodiscard]] QTabWidget* Pages() const;
+
+    // Opens the list's drop-down with its keyboard key and clicks the row in it, as
+    // the player does. False when the list cannot be operated or the pick did not take.
+    [[nodiscard]] bool Pick(QComboBox* list, int row) const;
+    [[nodiscard]] bool Pick(TSlotKind slot, int row) const { return Pick(List(slot), row); }
+    // Clicks a check box on its tick mark, or a push button in its middle.
+    void Click(QAbstractButton* button) const;
+    void ClickBox(int box) const;
+    void ClickReset() const;
+    void ClickTab(int page) const;
+
+    // objectName → text of every label of the window.
+    [[nodiscard]] QMap<QString, QString> AllLabelTexts() const;
+
+private:
+    std::unique_ptr<TForm1> Window;
+};
+
+// Whether any pixel of the label as drawn has exactly this colour: text drawn in a
+// colour has fully covered pixels of it, anti-aliased edges aside.
+[[nodiscard]] bool IsDrawnIn(QLabel* label, const QColor& colour);
+
+} // namespace klaverin::test

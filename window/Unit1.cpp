@@ -1,0 +1,278 @@
+#include "window/Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/OptionParts.h"
+#include "catalogue/ResetAssembly.h"
+#include "catalogue/SelectPart.h"
+#include "model/EvaluateSpec.h"
+
+using namespace klaverin;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QString FontFace = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr int FontPixels = 12;
+constexpr int WarningFontPixels = 19;
+const QColor WarningOn(255, 0, 0);
+const QColor WarningOff(192, 192, 192);
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Where the face is missing (anywhere but Windows), a Japanese proportional Gothic
+// of the same height stands in.
+void RegisterFontSubstitutes() {
+    static const bool registered = [] {
+        QFont::insertSubstitutions(FontFace, {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                                              QStringLiteral("Noto Sans CJK JP")});
+        return true;
+    }();
+    (void)registered;
+}
+
+QFont FaceAt(int pixels, bool bold) {
+    QFont font(FontFace);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+template <class TControl> TControl* Named(const QWidget* form, std::string_view name) {
+    auto* control = form->findChild<TControl*>(Text(name));
+    Q_ASSERT_X(control, "TForm1", "a control named in the tables is missing from the form");
+    return control;
+}
+
+QString ValueText(const TSpecSheet& sheet, const window::TSpecValue& row) {
+    const QString number = QString::number(sheet.*row.Field);
+    return row.Form == window::TValueForm::Parenthesised
+               ? QStringLiteral("（") + number + QStringLiteral("）")
+               : number;
+}
+
+void SetWarning(QLabel* label, bool on) {
+    const QColor& colour = on ? WarningOn : WarningOff;
+    if (label->palette().color(QPalette::WindowText) == colour) return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), Controls(std::make_unique<Ui::Form1>()) {
+    RegisterFontSubstitutes();
+    Controls->setupUi(this);
+
+    // The window font reaches the lists' drop-down popups too, which are windows of their own.
+    setAttribute(Qt::WA_WindowPropagation);
+    setFont(FaceAt(FontPixels, false));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Button));
+    setPalette(background);
+    setAutoFillBackground(true);
+    setFixedSize(759, 437);
+    move(190, 106);
+
+    for (TSlotKind slot : AllSlots) {
+        const TSlotInfo& info = InfoOf(slot);
+        auto* list = Named<QComboBox>(this, info.ListName);
+        for (const TPartRow& row : CatalogueOf(slot)) list->addItem(Text(row.DisplayName));
+        list->setCurrentIndex(-1);
+        list->setAccessibleName(Text(info.Caption));
+        // A plain drop-down list of at most maxVisibleItems rows, not the style's menu-like
+        // popup, which shows every row at once and ignores that limit.
+        list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        Lists[Index(slot)] = list;
+        Descriptions[Index(slot)] = Fitted(Named<QLabel>(this, info.DescriptionLabel));
+    }
+
+    for (const TOptionPart& part : OptionParts) {
+        auto* box = Named<QCheckBox>(this, "CheckBox" + std::to_string(part.Box));
+        box->setText(Text(part.Caption));
+        box->setAccessibleName(box->text());
+        Boxes[static_cast<std::size_t>(part.Box - FirstOrdinaryBox)] = box;
+    }
+
+    const QFont warningFont = FaceAt(WarningFontPixels, true);
+    for (const window::TWarningLabel& warning : window::WarningLabels) {
+        auto* label = Named<QLabel>(this, warning.Label);
+        label->setFont(warningFont);
+        SetWarning(label, false);
+        Warnings[static_cast<std::size_t>(warning.Warning)] = label;
+    }
+
+    // Value labels name their row for screen readers.
+    auto valueLabel = [this](std::string_view name, std::string_view caption) {
+        auto* label = Named<QLabel>(this, name);
+        label->setAccessibleName(Named<QLabel>(this, caption)->text());
+        return Fitted(label);
+    };
+    for (std::size_t i = 0; i < Values.size(); ++i) {
+        const window::TSpecValue& row = window::SpecValues[i];
+        Values[i] = {valueLabel(row.Label, row.CaptionLabel), &row};
+    }
+    CoreType = valueLabel(window::CoreTypeRow.Label, window::CoreTypeRow.CaptionLabel);
+    Grade = valueLabel(window::GradeRow.Label, window::GradeRow.CaptionLabel);
+
+    // Every label sizes itself to its text; the ones above have kept their laid-out boxes.
+    for (QLabel* label : findChildren<QLabel*>()) FitToText(Fitted(label));
+
+    // Only the player's own picks and clicks run handlers: rows and ticks set by the
+    // program (the rules, the reset) must not.
+    using Handler = void (TForm1::*)();
+    static constexpr std::array<Handler, SlotCount> ListHandlers{
+        &TForm1::ComboBox1Change,  &TForm1::ComboBox2Change,  &TForm1::ComboBox3Change,
+        &TForm1::ComboBox4Change,  &TForm1::ComboBox5Change,  &TForm1::ComboBox6Change,
+        &TForm1::ComboBox7Change,  &TForm1::ComboBox8Change,  &TForm1::ComboBox9Change,
+        &TForm1::ComboBox10Change, &TForm1::ComboBox11Change, &TForm1::ComboBox12Change,
+        &TForm1::ComboBox13Change, &TForm1::ComboBox14Change,
+    };
+    for (std::size_t i = 0; i < SlotCount; ++i)
+        connect(Lists[i], &QComboBox::activated, this, ListHandlers[i]);
+    for (int box = FirstOrdinaryBox; box <= LastOrdinaryBox; ++box)
+        connect(Box(box), &QCheckBox::clicked, this, &TForm1::CheckBox19Click);
+    connect(Box(ExclusiveBox), &QCheckBox::clicked, this, &TForm1::CheckBox20Click);
+    connect(Controls->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    ShowAssembly(ResetAssembly(Assembly));
+}
+void TForm1::Button1Click() {
+    ShowAssembly(ResetAssembly(Assembly));
+}
+
+void TForm1::ComboBox1Change() {
+    SelectSlot(TSlotKind::Head);
+}
+void TForm1::ComboBox2Change() {
+    SelectSlot(TSlotKind::Core);
+}
+void TForm1::ComboBox3Change() {
+    SelectSlot(TSlotKind::Arms);
+}
+void TForm1::ComboBox4Change() {
+    SelectSlot(TSlotKind::Legs);
+}
+void TForm1::ComboBox5Change() {
+    SelectSlot(TSlotKind::Radiator);
+}
+void TForm1::ComboBox6Change() {
+    SelectSlot(TSlotKind::Fcs);
+}
+void TForm1::ComboBox7Change() {
+    SelectSlot(TSlotKind::Generator);
+}
+void TForm1::ComboBox8Change() {
+    SelectSlot(TSlotKind::Booster);
+}
+void TForm1::ComboBox9Change() {
+    SelectSlot(TSlotKind::Inside);
+}
+void TForm1::ComboBox10Change() {
+    SelectSlot(TSlotKind::Extension);
+}
+void TForm1::ComboBox11Change() {
+    SelectSlot(TSlotKind::BackUnitR);
+}
+void TForm1::ComboBox12Change() {
+    SelectSlot(TSlotKind::BackUnitL);
+}
+void TForm1::ComboBox13Change() {
+    SelectSlot(TSlotKind::ArmUnitR);
+}
+void TForm1::ComboBox14Change() {
+    SelectSlot(TSlotKind::ArmUnitL);
+}
+
+void TForm1::SelectSlot(TSlotKind slot) {
+    ShowAssembly(SelectPart(Assembly, slot, Lists[Index(slot)]->currentIndex()));
+}
+
+void TForm1::CheckBox19Click() {
+    // Whichever ordinary box was clicked, it is the one whose tick the engine does not
+    // hold yet; the engine then unticks the exclusive box itself.
+    std::optional<TSpecSheet> sheet;
+    for (int box = FirstOrdinaryBox; box <= LastOrdinaryBox; ++box) {
+        const bool ticked = Box(box)->isChecked();
+        if (ticked != Assembly.Options.IsTicked(box)) sheet = SetOption(Assembly, box, ticked);
+    }
+    ShowAssembly(sheet ? *sheet : EvaluateSpec(Assembly));
+}
+
+void TForm1::CheckBox20Click() {
+    ShowAssembly(SetOption(Assembly, ExclusiveBox, Box(ExclusiveBox)->isChecked()));
+}
+
+QCheckBox* TForm1::Box(int box) const noexcept {
+    return Boxes[static_cast<std::size_t>(box - FirstOrdinaryBox)];
+}
+
+// The whole state of the engine, written only where it differs from what is shown.
+void TForm1::ShowAssembly(const TSpecSheet& sheet) {
+    for (TSlotKind slot : AllSlots) {
+        const TSlotState& state = Assembly.Slot(slot);
+        QComboBox* list = Lists[Index(slot)];
+        // Neither call emits `activated`, so no handler runs from here.
+        if (list->currentIndex() != state.SelectedRow) list->setCurrentIndex(state.SelectedRow);
+        if (list->isHidden() == state.ListShown) list->setVisible(state.ListShown);
+        ShowText(Descriptions[Index(slot)], Text(state.Description));
+    }
+    for (int box = FirstOrdinaryBox; box <= ExclusiveBox; ++box) {
+        // setChecked emits no `clicked`, so the option handlers do not run again.
+        const bool ticked = Assembly.Options.IsTicked(box);
+        if (Box(box)->isChecked() != ticked) Box(box)->setChecked(ticked);
+    }
+    for (const TValueLabel& value : Values) ShowValue(value.Fit, ValueText(sheet, *value.Row));
+    ShowValue(CoreType, Text(Assembly.CoreType));
+    ShowValue(Grade, Text(sheet.Grade));
+    for (const window::TWarningLabel& warning : window::WarningLabels)
+        SetWarning(Warnings[static_cast<std::size_t>(warning.Warning)], sheet.IsOn(warning.Warning));
+}
+
+TForm1::TFittedLabel TForm1::Fitted(QLabel* label) {
+    return {label, label->geometry()};
+}
+
+void TForm1::ShowText(const TFittedLabel& fit, const QString& text) {
+    if (fit.Label->text() == text) return;
+    fit.Label->setText(text);
+    FitToText(fit);
+}
+
+// A value label is named by its row's caption; what it shows is its description, so
+// that a screen reader says both ("ＡＰ", "8320").
+void TForm1::ShowValue(const TFittedLabel& fit, const QString& text) {
+    if (fit.Label->text() == text) return;
+    ShowText(fit, text);
+    fit.Label->setAccessibleDescription(text);
+}
+
+void TForm1::FitToText(const TFittedLabel& fit) {
+    QLabel* label = fit.Label;
+    const int width = std::max(fit.Laid.width(), label->sizeHint().width());
+    const int left =
+        (label->alignment() & Qt::AlignRight) ? fit.Laid.x() + fit.Laid.width() - width : fit.Laid.x();
+    const QRect wanted(left, fit.Laid.y(), width, fit.Laid.height());
+    if (label->geometry() != wanted) label->setGeometry(wanted);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+#include "model/Assembly.h"
+#include "model/SlotKind.h"
+#include "model/SpecSheet.h"
+#include "window/SpecRows.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+
+namespace Ui {
+class Form1;
+}
+
+// The main window. It owns the one assembly; every handler hands the player's action
+// to the engine and then shows the engine's whole state. The window keeps no numbers
+// of its own.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    [[nodiscard]] const klaverin::TAssembly& CurrentAssembly() const noexcept { return Assembly; }
+
+public slots:
+    void FormCreate();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    void ComboBox4Change();
+    void ComboBox5Change();
+    void ComboBox6Change();
+    void ComboBox7Change();
+    void ComboBox8Change();
+    void ComboBox9Change();
+    void ComboBox10Change();
+    void ComboBox11Change();
+    void ComboBox12Change();
+    void ComboBox13Change();
+    void ComboBox14Change();
+    void CheckBox19Click();
+    void CheckBox20Click();
+    void Button1Click();
+
+private:
+    // A label that sizes itself to its text: a right-aligned one keeps its right edge
+    // and grows to the left, any other keeps its left edge. Never narrower than laid out.
+    struct TFittedLabel {
+        QLabel* Label = nullptr;
+        QRect Laid;
+    };
+    struct TValueLabel {
+        TFittedLabel Fit;
+        const klaverin::window::TSpecValue* Row = nullptr;
+    };
+
+    void SelectSlot(klaverin::TSlotKind slot);
+    void ShowAssembly(const klaverin::TSpecSheet& sheet);
+    [[nodiscard]] QCheckBox* Box(int box) const noexcept;
+
+    static TFittedLabel Fitted(QLabel* label);
+    static void ShowText(const TFittedLabel& fit, const QString& text);
+    static void ShowValue(const TFittedLabel& fit, const QString& text);
+    static void FitToText(const TFittedLabel& fit);
+
+    std::unique_ptr<Ui::Form1> Controls;
+    klaverin::TAssembly Assembly;
+
+    std::array<QComboBox*, klaverin::SlotCount> Lists{};
+    std::array<TFittedLabel, klaverin::SlotCount> Descriptions{};
+    std::array<QCheckBox*, klaverin::OptionBoxCount> Boxes{};
+    std::array<TValueLabel, klaverin::window::SpecValues.size()> Values{};
+    TFittedLabel CoreType;
+    TFittedLabel Grade;
+    std::array<QLabel*, klaverin::WarningCount> Warnings{};
+};
+
+// The one main window, created by the program's entry point.
+extern TForm1* Form1;
