@@ -5,7 +5,7 @@ set(CPACK_PACKAGE_VENDOR "KLAVERIN maintainers")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Mech assembly calculator for players of a mech-combat game")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Pick one part for each of fourteen slots and any option parts; the window shows the whole specification of the assembly, its grade and its warnings.")
+    "Pick one part for each of fourteen slots and any option parts; the window shows the whole spec sheet of the assembly, its grade and its warnings.")
 set(CPACK_PACKAGE_CONTACT "KLAVERIN maintainers")
 set(CPACK_STRIP_FILES ON)
 

@@ -6,7 +6,7 @@
 
 #include "model/SpecSheet.h"
 
-// Which label of the SPEC page shows which result. Plain data, no toolkit: the window
+// Which label of the ＳＰＥＣ page shows which result. Plain data, no toolkit: the window
 // walks these tables instead of naming every label in code.
 namespace klaverin::window {
 

@@ -468,7 +468,7 @@ private slots:
                 QLatin1String("PageControl1")) // pages are the tab widget's to size
                 QVERIFY2(widget->parentWidget()->rect().contains(widget->geometry()), laid.Name);
         }
-        // On the SPEC page no caption runs into its values, whatever the font.
+        // On the ＳＰＥＣ page no caption runs into its values, whatever the font.
         const QGroupBox* sheet = Driver->Find<QGroupBox>(QStringLiteral("GroupBox6"));
         for (const QLabel* caption : sheet->findChildren<QLabel*>()) {
             if (caption->alignment() & Qt::AlignRight) continue;

@@ -26,7 +26,7 @@ struct TShown {
     const char* Text;
 };
 
-// The SPEC page of the default assembly.
+// The ＳＰＥＣ page of the default assembly.
 constexpr std::array<TShown, 25> DefaultSpec{{
     {"Label37", "AP", "8320"},
     {"Label38", "WEIGHT", "5877"},
