@@ -1,26 +1,6 @@
 // The program: one window, started into the default assembly; closing it ends the program.
-#include <QApplication>
-#include <QtGlobal>
-
-#include <cstdio>
-
-#include "window/Unit1.h"
+#include "window/Startup.h"
 
 int main(int argc, char* argv[]) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // Without a display Qt would print a stack of platform-plugin messages and abort;
-    // one plain line says what is wrong.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("klaverin: no display to open the window on (DISPLAY is not set)\n", stderr);
-        return 1;
-    }
-#endif
-    QApplication application(argc, argv);
-    TForm1 form; // its creation runs FormCreate, and so the reset, before it is shown
-    Form1 = &form;
-    form.show();
-    const int status = QApplication::exec();
-    Form1 = nullptr;
-    return status;
+    return klaverin::window::RunProgram(argc, argv);
 }

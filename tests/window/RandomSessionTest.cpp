@@ -1,0 +1,402 @@
+// Long seeded sessions of real input: picks through the drop-down (mouse and keyboard)
+// and on the closed list, abandoned drop-downs, clicks and Space on the option boxes,
+// the reset button and the tabs. After every event the window must show exactly what
+// its engine holds, and the engine must hold what the same actions give when handed
+// to it directly.
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPalette>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <numeric>
+#include <random>
+
+#include "WindowDriver.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/OptionParts.h"
+#include "catalogue/ResetAssembly.h"
+#include "catalogue/SelectPart.h"
+#include "model/EvaluateSpec.h"
+#include "window/SpecRows.h"
+
+using namespace klaverin;
+using namespace klaverin::test;
+
+namespace {
+
+// Bounds of one run: whichever is reached first. Sanitizer and valgrind builds are
+// many times slower, so the time bound is what ends them; the environment can lower
+// both (scripts/memcheck does).
+constexpr int DefaultEvents = 6000;
+constexpr int DefaultSeconds = 60;
+
+int FromEnvironment(const char* name, int fallback) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Shown(const TSpecSheet& sheet, const window::TSpecValue& row) {
+    const QString number = QString::number(sheet.*row.Field);
+    return row.Form == window::TValueForm::Parenthesised ? QStringLiteral("（%1）").arg(number) : number;
+}
+
+enum class TEvent : std::uint8_t {
+    PopupClick,    // F4, then a click on a row of the drop-down
+    PopupKeys,     // F4, arrow keys, Home/End, Return
+    PopupAbandon,  // F4, arrow keys, Escape: nothing is picked
+    ClosedListKey, // Up, Down, Home or End on the closed list
+    BoxClick,      // a click on the tick mark
+    BoxSpace,      // Space on the box
+    Reset,         // a click on 初期化
+    Tab,           // a click on a tab
+};
+constexpr std::size_t EventKinds = 8;
+constexpr std::array<const char*, EventKinds> EventNames{
+    "popup click", "popup keys", "popup abandoned", "key on closed list",
+    "box click",   "box Space",  "reset",           "tab"};
+// Relative frequencies, in TEvent order.
+constexpr std::array<int, EventKinds> EventWeights{26, 14, 4, 16, 17, 5, 4, 6};
+
+} // namespace
+
+class TRandomSessionTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TWindowDriver> Driver;
+    std::mt19937 Random;
+    // The same actions, handed to the engine directly.
+    TAssembly Expected;
+    TSpecSheet ExpectedSheet;
+    int Page = 1;
+
+    std::array<int, EventKinds> Done{};
+    std::array<bool, WarningCount> WarningSeen{};
+    bool BoosterTaken = false, ArmUnitsTaken = false, TwoSlotBack = false, SameRowPicked = false;
+    std::array<bool, WarningCount> WarningDrawn{}; // as last checked in pixels
+
+    int Uniform(int below) { return std::uniform_int_distribution<int>(0, below - 1)(Random); }
+
+    void Apply(const TSpecSheet& sheet) { ExpectedSheet = sheet; }
+
+    // Picks a shown list and a row in it; now and then the row already selected.
+    std::pair<TSlotKind, int> PickTarget() {
+        std::array<TSlotKind, SlotCount> shown{};
+        std::size_t count = 0;
+        for (TSlotKind slot : AllSlots)
+            if (Expected.Slot(slot).ListShown) shown[count++] = slot;
+        const TSlotKind slot = shown[static_cast<std::size_t>(Uniform(static_cast<int>(count)))];
+        const int row = Uniform(6) == 0 ? Expected.Slot(slot).SelectedRow : Uniform(InfoOf(slot).Rows);
+        return {slot, row};
+    }
+
+    // Walks the open drop-down's current row to `row` as a player does with the keys.
+    static void KeysTo(QAbstractItemView* view, int from, int row, int rows) {
+        if (row < from - row) {
+            QTest::keyClick(view, Qt::Key_Home);
+            from = 0;
+        } else if (rows - 1 - row < row - from) {
+            QTest::keyClick(view, Qt::Key_End);
+            from = rows - 1;
+        }
+        for (; from < row; ++from) QTest::keyClick(view, Qt::Key_Down);
+        for (; from > row; --from) QTest::keyClick(view, Qt::Key_Up);
+    }
+
+    // One event; returns what it was, for the failure message.
+    QString Step() {
+        int roll = Uniform(std::accumulate(EventWeights.begin(), EventWeights.end(), 0));
+        std::size_t kind = 0;
+        while (roll >= EventWeights[kind]) roll -= EventWeights[kind++];
+        ++Done[kind];
+
+        switch (static_cast<TEvent>(kind)) {
+        case TEvent::PopupClick: {
+            const auto [slot, row] = PickTarget();
+            SameRowPicked |= row == Expected.Slot(slot).SelectedRow;
+            if (!Driver->Pick(slot, row))
+                return QStringLiteral("FAILED pick of row %1 in %2").arg(row).arg(Index(slot));
+            Apply(SelectPart(Expected, slot, row));
+            return QStringLiteral("popup click on row %1 of ComboBox%2").arg(row).arg(Index(slot) + 1);
+        }
+        case TEvent::PopupKeys:
+        case TEvent::PopupAbandon: {
+            const auto [slot, row] = PickTarget();
+            const bool abandon = static_cast<TEvent>(kind) == TEvent::PopupAbandon;
+            QComboBox* list = Driver->List(slot);
+            QAbstractItemView* view = list->view();
+            QTest::keyClick(list, Qt::Key_F4);
+            if (!QTest::qWaitFor([view] { return view->isVisible(); }, 2000))
+                return QStringLiteral("FAILED to open ComboBox%1").arg(Index(slot) + 1);
+            KeysTo(view, list->currentIndex(), row, list->count());
+            QTest::keyClick(view, abandon ? Qt::Key_Escape : Qt::Key_Return);
+            if (!QTest::qWaitFor([view] { return !view->isVisible(); }, 2000))
+                return QStringLiteral("FAILED: ComboBox%1 stayed open").arg(Index(slot) + 1);
+            if (!abandon) {
+                SameRowPicked |= row == Expected.Slot(slot).SelectedRow;
+                Apply(SelectPart(Expected, slot, row));
+            }
+            return QStringLiteral("popup keys to row %1 of ComboBox%2%3")
+                .arg(row)
+                .arg(Index(slot) + 1)
+                .arg(abandon ? QStringLiteral(", then Escape") : QStringLiteral(", then Return"));
+        }
+        case TEvent::ClosedListKey: {
+            const TSlotKind slot = PickTarget().first;
+            static constexpr std::array<Qt::Key, 4> keys{Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
+            const Qt::Key key = keys[static_cast<std::size_t>(Uniform(4))];
+            const int rows = InfoOf(slot).Rows;
+            const int from = Expected.Slot(slot).SelectedRow;
+            const int row = key == Qt::Key_Up     ? std::max(from - 1, 0)
+                            : key == Qt::Key_Down ? std::min(from + 1, rows - 1)
+                            : key == Qt::Key_Home ? 0
+                                                  : rows - 1;
+            QComboBox* list = Driver->List(slot);
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(list, key);
+            // The closed list reports a pick only when its row moves.
+            if (row != from) Apply(SelectPart(Expected, slot, row));
+            return QStringLiteral("key %1 on closed ComboBox%2 (row %3 to %4)")
+                .arg(QKeySequence(key).toString())
+                .arg(Index(slot) + 1)
+                .arg(from)
+                .arg(row);
+        }
+        case TEvent::BoxClick:
+        case TEvent::BoxSpace: {
+            const int box = FirstOrdinaryBox + Uniform(static_cast<int>(OptionBoxCount));
+            if (static_cast<TEvent>(kind) == TEvent::BoxClick) {
+                Driver->ClickBox(box);
+            } else {
+                Driver->Box(box)->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(Driver->Box(box), Qt::Key_Space);
+            }
+            Apply(SetOption(Expected, box, !Expected.Options.IsTicked(box)));
+            return QStringLiteral("%1 on CheckBox%2").arg(EventNames[kind]).arg(box);
+        }
+        case TEvent::Reset:
+            Driver->ClickReset();
+            Apply(ResetAssembly(Expected));
+            return QStringLiteral("reset");
+        case TEvent::Tab:
+            Page = Uniform(2);
+            Driver->ClickTab(Page);
+            return QStringLiteral("click on tab %1").arg(Page);
+        }
+        return QStringLiteral("no event");
+    }
+
+    // Where each text label stood at start: a right-aligned one keeps its right edge
+    // whatever it shows, any other its left edge; top and height never move.
+    struct TLaid {
+        int Edge;
+        int Top;
+        int Height;
+    };
+    QHash<const QLabel*, TLaid> Laid;
+
+    static TLaid PlacementOf(const QLabel* label) {
+        const QRect at = label->geometry();
+        return {(label->alignment() & Qt::AlignRight) ? at.right() : at.left(), at.top(), at.height()};
+    }
+
+    void RecordPlacements() {
+        Laid.clear();
+        for (TSlotKind slot : AllSlots) {
+            const QLabel* label = Driver->Label(Utf8(InfoOf(slot).DescriptionLabel));
+            Laid.insert(label, PlacementOf(label));
+        }
+        for (const window::TSpecValue& row : window::SpecValues) {
+            const QLabel* label = Driver->Label(Utf8(row.Label));
+            Laid.insert(label, PlacementOf(label));
+        }
+        for (const std::string_view name : {window::CoreTypeRow.Label, window::GradeRow.Label}) {
+            const QLabel* label = Driver->Label(Utf8(name));
+            Laid.insert(label, PlacementOf(label));
+        }
+    }
+
+    // Whether the label shows its whole text where it was laid out.
+    QString Misplaced(const QLabel* label) const {
+        if (label->width() < label->sizeHint().width())
+            return QStringLiteral("%1 is cut: %2 wide for \"%3\"")
+                .arg(label->objectName())
+                .arg(label->width())
+                .arg(label->text());
+        const TLaid at = PlacementOf(label);
+        const TLaid laid = Laid.value(label);
+        if (at.Edge != laid.Edge || at.Top != laid.Top || at.Height != laid.Height)
+            return QStringLiteral("%1 has moved: %2 instead of edge %3, top %4, height %5 for \"%6\"")
+                .arg(label->objectName())
+                .arg(QStringLiteral("%1,%2,%3").arg(at.Edge).arg(at.Top).arg(at.Height))
+                .arg(laid.Edge)
+                .arg(laid.Top)
+                .arg(laid.Height)
+                .arg(label->text());
+        return {};
+    }
+
+    // The first difference between what the window shows and what its engine holds,
+    // or an empty text.
+    QString Mismatch() {
+        const TAssembly& held = Driver->Form().CurrentAssembly();
+        if (!(held == Expected))
+            return QStringLiteral("the window's assembly differs from the engine driven directly");
+        const TSpecSheet sheet = EvaluateSpec(held);
+        if (!(sheet == ExpectedSheet))
+            return QStringLiteral("the sheet of the last action differs from a fresh evaluation");
+
+        for (TSlotKind slot : AllSlots) {
+            const TSlotState& state = held.Slot(slot);
+            const QComboBox* list = Driver->List(slot);
+            if (list->currentIndex() != state.SelectedRow)
+                return QStringLiteral("%1 shows row %2, the engine holds %3")
+                    .arg(list->objectName())
+                    .arg(list->currentIndex())
+                    .arg(state.SelectedRow);
+            if (list->isHidden() == state.ListShown)
+                return QStringLiteral("%1 is %2")
+                    .arg(list->objectName(), state.ListShown ? "hidden" : "shown");
+            const QLabel* label = Driver->Label(Utf8(InfoOf(slot).DescriptionLabel));
+            if (label->text() != Utf8(state.Description))
+                return QStringLiteral("%1 shows \"%2\", the engine holds \"%3\"")
+                    .arg(label->objectName(), label->text(), Utf8(state.Description));
+            if (QString misplaced = Misplaced(label); !misplaced.isEmpty()) return misplaced;
+        }
+        for (int box = FirstOrdinaryBox; box <= ExclusiveBox; ++box)
+            if (Driver->Box(box)->isChecked() != held.Options.IsTicked(box))
+                return QStringLiteral("CheckBox%1 is %2ticked")
+                    .arg(box)
+                    .arg(held.Options.IsTicked(box) ? "not " : "");
+
+        QStringList labels;
+        QStringList texts;
+        for (const window::TSpecValue& row : window::SpecValues) {
+            labels << Utf8(row.Label);
+            texts << Shown(sheet, row);
+        }
+        labels << Utf8(window::CoreTypeRow.Label) << Utf8(window::GradeRow.Label);
+        texts << Utf8(held.CoreType) << Utf8(sheet.Grade);
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const QLabel* label = Driver->Label(labels[i]);
+            if (label->text() != texts[i])
+                return QStringLiteral("%1 shows \"%2\", the engine gives \"%3\"")
+                    .arg(labels[i], label->text(), texts[i]);
+            if (label->accessibleDescription() != texts[i])
+                return QStringLiteral("%1 tells screen readers \"%2\"")
+                    .arg(labels[i], label->accessibleDescription());
+            if (QString misplaced = Misplaced(label); !misplaced.isEmpty()) return misplaced;
+        }
+
+        for (const window::TWarningLabel& warning : window::WarningLabels) {
+            const auto index = static_cast<std::size_t>(warning.Warning);
+            const bool on = sheet.IsOn(warning.Warning);
+            WarningSeen[index] |= on;
+            QLabel* label = Driver->Label(Utf8(warning.Label));
+            if (label->palette().color(QPalette::WindowText) != (on ? Red : Silver))
+                return QStringLiteral("%1 has the colour of a warning %2")
+                    .arg(label->objectName(), on ? "off" : "on");
+            // Drawing is slow; the pixels are checked where the colour has just changed.
+            if (WarningDrawn[index] != on) {
+                if (!IsDrawnIn(label, on ? Red : Silver) || IsDrawnIn(label, on ? Silver : Red))
+                    return QStringLiteral("%1 is not drawn %2")
+                        .arg(label->objectName(), on ? "red" : "silver");
+                WarningDrawn[index] = on;
+            }
+        }
+
+        if (Driver->Pages()->currentIndex() != Page)
+            return QStringLiteral("page %1 is in front, the player chose %2")
+                .arg(Driver->Pages()->currentIndex())
+                .arg(Page);
+
+        BoosterTaken |= !held.Slot(TSlotKind::Booster).ListShown;
+        ArmUnitsTaken |= !held.Slot(TSlotKind::ArmUnitR).ListShown;
+        TwoSlotBack |=
+            held.Slot(TSlotKind::BackUnitR).SelectedRow >= 33 &&
+            held.Slot(TSlotKind::BackUnitR).SelectedRow == held.Slot(TSlotKind::BackUnitL).SelectedRow &&
+            held.Slot(TSlotKind::BackUnitR).SelectedRow != InfoOf(TSlotKind::BackUnitR).UnequipRow;
+        return {};
+    }
+
+private slots:
+    void session_data() {
+        QTest::addColumn<unsigned>("seed");
+        const auto fixed = static_cast<unsigned>(FromEnvironment("KLAVERIN_SESSION_SEED", 0));
+        if (fixed != 0) {
+            QTest::addRow("seed %u", fixed) << fixed;
+            return;
+        }
+        for (unsigned seed : {20240917U, 7U, 31337U}) QTest::addRow("seed %u", seed) << seed;
+    }
+
+    void session() {
+        QFETCH(unsigned, seed);
+        Random.seed(seed);
+        Driver = std::make_unique<TWindowDriver>();
+        Expected = TAssembly{};
+        Apply(ResetAssembly(Expected));
+        Page = 1;
+        Done = {};
+        WarningSeen = {};
+        WarningDrawn = {};
+        BoosterTaken = ArmUnitsTaken = TwoSlotBack = SameRowPicked = false;
+        RecordPlacements();
+        QVERIFY2(Mismatch().isEmpty(), qPrintable(QStringLiteral("at start: ") + Mismatch()));
+
+        // The three sessions share the bounds.
+        const int events = FromEnvironment("KLAVERIN_SESSION_EVENTS", DefaultEvents) / 3 + 1;
+        const qint64 limit = FromEnvironment("KLAVERIN_SESSION_SECONDS", DefaultSeconds) * 1000LL / 3;
+        QElapsedTimer clock;
+        clock.start();
+        QStringList recent; // the last few events, for the failure message
+        int done = 0;
+        for (; done < events && clock.elapsed() < limit; ++done) {
+            const QString event = Step();
+            recent << QStringLiteral("%1: %2").arg(done).arg(event);
+            if (recent.size() > 8) recent.removeFirst();
+            const QString mismatch = event.startsWith(QLatin1String("FAILED")) ? event : Mismatch();
+            QVERIFY2(mismatch.isEmpty(),
+                     qPrintable(QStringLiteral("seed %1, after event %2: %3\nlast events:\n  %4")
+                                    .arg(seed)
+                                    .arg(done)
+                                    .arg(mismatch, recent.join(QStringLiteral("\n  ")))));
+        }
+        QStringList kinds;
+        for (std::size_t i = 0; i < EventKinds; ++i)
+            kinds << QStringLiteral("%1 %2").arg(Done[i]).arg(EventNames[i]);
+        qInfo("%d events in %.1f s: %s; warnings seen on: %d %d %d %d", done,
+              static_cast<double>(clock.elapsed()) / 1000.0, qPrintable(kinds.join(QStringLiteral(", "))),
+              WarningSeen[0], WarningSeen[1], WarningSeen[2], WarningSeen[3]);
+        if (done < events) qInfo("stopped by the time bound before %d events", events);
+
+        // A long enough session must have gone through every kind of event and every
+        // take-over; otherwise it proved less than it seems to.
+        if (done >= 500) {
+            for (std::size_t i = 0; i < EventKinds; ++i) QVERIFY2(Done[i] > 0, EventNames[i]);
+            QVERIFY(BoosterTaken);
+            QVERIFY(ArmUnitsTaken);
+            QVERIFY(TwoSlotBack);
+            QVERIFY(SameRowPicked);
+        }
+        Driver.reset();
+    }
+};
+
+QTEST_MAIN(TRandomSessionTest)
+#include "RandomSessionTest.moc"
