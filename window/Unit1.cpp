@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QProxyStyle>
 
 #include <algorithm>
 #include <optional>
@@ -75,7 +76,25 @@ void SetWarning(QLabel* label, bool on) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), Controls(std::make_unique<Ui::Form1>()) {
+namespace {
+
+// A plain drop-down list of at most maxVisibleItems rows, not the style's menu-like
+// popup, which shows every row at once and ignores that limit. (A style sheet would
+// say the same at a far higher cost at start-up.)
+class TListStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == QStyle::SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), Controls(std::make_unique<Ui::Form1>()), ListStyle(new TListStyle) {
+    ListStyle->setParent(this);
     RegisterFontSubstitutes();
     Controls->setupUi(this);
 
@@ -95,11 +114,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), Controls(std::make_unique<Ui:
         for (const TPartRow& row : CatalogueOf(slot)) list->addItem(Text(row.DisplayName));
         list->setCurrentIndex(-1);
         list->setAccessibleName(Text(info.Caption));
-        // A plain drop-down list of at most maxVisibleItems rows, not the style's menu-like
-        // popup, which shows every row at once and ignores that limit.
-        list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        list->setStyle(ListStyle);
         Lists[Index(slot)] = list;
-        Descriptions[Index(slot)] = Fitted(Named<QLabel>(this, info.DescriptionLabel));
+        // A description line has its page's whole width, so a new text is never measured.
+        auto* description = Named<QLabel>(this, info.DescriptionLabel);
+        description->resize(Controls->PageControl1->width() - 2 * description->x(), description->height());
+        Descriptions[Index(slot)] = description;
     }
 
     for (const TOptionPart& part : OptionParts) {
@@ -121,7 +141,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), Controls(std::make_unique<Ui:
     auto valueLabel = [this](std::string_view name, std::string_view caption) {
         auto* label = Named<QLabel>(this, name);
         label->setAccessibleName(Named<QLabel>(this, caption)->text());
-        return Fitted(label);
+        return FittedValue(label);
     };
     for (std::size_t i = 0; i < Values.size(); ++i) {
         const window::TSpecValue& row = window::SpecValues[i];
@@ -130,8 +150,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), Controls(std::make_unique<Ui:
     CoreType = valueLabel(window::CoreTypeRow.Label, window::CoreTypeRow.CaptionLabel);
     Grade = valueLabel(window::GradeRow.Label, window::GradeRow.CaptionLabel);
 
-    // Every label sizes itself to its text; the ones above have kept their laid-out boxes.
-    for (QLabel* label : findChildren<QLabel*>()) FitToText(Fitted(label));
+    // Every other label sizes itself to its text; the ones above have kept their boxes.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (std::find(Descriptions.begin(), Descriptions.end(), label) == Descriptions.end()) {
+            FitToText(Fitted(label));
+        }
+    }
 
     // Only the player's own picks and clicks run handlers: rows and ticks set by the
     // program (the rules, the reset) must not.
@@ -236,7 +260,9 @@ void TForm1::ShowAssembly(const TSpecSheet& sheet) {
         // Neither call emits `activated`, so no handler runs from here.
         if (list->currentIndex() != state.SelectedRow) list->setCurrentIndex(state.SelectedRow);
         if (list->isHidden() == state.ListShown) list->setVisible(state.ListShown);
-        ShowText(Descriptions[Index(slot)], Text(state.Description));
+        QLabel* description = Descriptions[Index(slot)];
+        if (const QString text = Text(state.Description); description->text() != text)
+            description->setText(text);
     }
     for (int box = FirstOrdinaryBox; box <= ExclusiveBox; ++box) {
         // setChecked emits no `clicked`, so the option handlers do not run again.
@@ -252,6 +278,20 @@ void TForm1::ShowAssembly(const TSpecSheet& sheet) {
 
 TForm1::TFittedLabel TForm1::Fitted(QLabel* label) {
     return {label, label->geometry()};
+}
+
+// Measuring a text is most of what a pick costs; numbers short enough to fit the laid
+// box, counted in the widest digit, are not measured at all.
+TForm1::TFittedLabel TForm1::FittedValue(QLabel* label) {
+    TFittedLabel fit = Fitted(label);
+    const QFontMetrics metrics = label->fontMetrics();
+    int widest = 0;
+    for (const QChar c : QStringLiteral("0123456789-"))
+        widest = std::max(widest, metrics.horizontalAdvance(c));
+    const int padding = label->sizeHint().width() - metrics.horizontalAdvance(label->text());
+    // One pixel spare for any kerning between digits.
+    if (widest > 0) fit.DigitsThatFit = std::max(0, (fit.Laid.width() - padding - 1) / widest);
+    return fit;
 }
 
 void TForm1::ShowText(const TFittedLabel& fit, const QString& text) {
@@ -270,7 +310,11 @@ void TForm1::ShowValue(const TFittedLabel& fit, const QString& text) {
 
 void TForm1::FitToText(const TFittedLabel& fit) {
     QLabel* label = fit.Label;
-    const int width = std::max(fit.Laid.width(), label->sizeHint().width());
+    const QString text = label->text();
+    const bool shortNumber =
+        text.size() <= fit.DigitsThatFit &&
+        std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-'; });
+    const int width = shortNumber ? fit.Laid.width() : std::max(fit.Laid.width(), label->sizeHint().width());
     const int left =
         (label->alignment() & Qt::AlignRight) ? fit.Laid.x() + fit.Laid.width() - width : fit.Laid.x();
     const QRect wanted(left, fit.Laid.y(), width, fit.Laid.height());

@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QStyle;
 
 namespace Ui {
 class Form1;
@@ -60,6 +61,7 @@ private:
     struct TFittedLabel {
         QLabel* Label = nullptr;
         QRect Laid;
+        int DigitsThatFit = 0; // a number this long needs no measuring
     };
     struct TValueLabel {
         TFittedLabel Fit;
@@ -71,15 +73,17 @@ private:
     [[nodiscard]] QCheckBox* Box(int box) const noexcept;
 
     static TFittedLabel Fitted(QLabel* label);
+    static TFittedLabel FittedValue(QLabel* label);
     static void ShowText(const TFittedLabel& fit, const QString& text);
     static void ShowValue(const TFittedLabel& fit, const QString& text);
     static void FitToText(const TFittedLabel& fit);
 
     std::unique_ptr<Ui::Form1> Controls;
+    QStyle* ListStyle; // owned by the form, shared by the fourteen lists
     klaverin::TAssembly Assembly;
 
     std::array<QComboBox*, klaverin::SlotCount> Lists{};
-    std::array<TFittedLabel, klaverin::SlotCount> Descriptions{};
+    std::array<QLabel*, klaverin::SlotCount> Descriptions{};
     std::array<QCheckBox*, klaverin::OptionBoxCount> Boxes{};
     std::array<TValueLabel, klaverin::window::SpecValues.size()> Values{};
     TFittedLabel CoreType;
