@@ -6,7 +6,7 @@
 #include "catalogue/OptionParts.h"
 #include "catalogue/ResetAssembly.h"
 #include "catalogue/SelectPart.h"
-#include "model/EvaluateSpec.h"
+#include "model/EvaluateSpecSheet.h"
 
 namespace klaverin::bench {
 namespace {
@@ -24,14 +24,14 @@ template <typename Body> void Measure(benchmark::State& state, Body body) {
                                                        benchmark::Counter::kAvgIterations);
 }
 
-void BM_EvaluateSpec(benchmark::State& state) {
+void BM_EvaluateSpecSheet(benchmark::State& state) {
     const TAssembly a = DefaultAssembly();
     Measure(state, [&] {
         benchmark::DoNotOptimize(&a);
-        benchmark::DoNotOptimize(EvaluateSpec(a));
+        benchmark::DoNotOptimize(EvaluateSpecSheet(a));
     });
 }
-BENCHMARK(BM_EvaluateSpec);
+BENCHMARK(BM_EvaluateSpecSheet);
 
 void BM_SelectLegsTakeOver(benchmark::State& state) {
     TAssembly a = DefaultAssembly();

@@ -1,6 +1,6 @@
 #include "catalogue/SlotRules.h"
 
-#include "model/EvaluateSpec.h"
+#include "model/EvaluateSpecSheet.h"
 
 namespace klaverin::rules {
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/SlotRules.h"
-#include "model/EvaluateSpec.h"
+#include "model/EvaluateSpecSheet.h"
 
 namespace klaverin {
 namespace {
@@ -58,7 +58,7 @@ TSpecSheet SelectPart(TAssembly& assembly, TSlotKind slot, std::int32_t row) noe
         }
         CopyRow(assembly, slot, row);
     }
-    return EvaluateSpec(assembly);
+    return EvaluateSpecSheet(assembly);
 }
 
 } // namespace klaverin

@@ -1,5 +1,5 @@
 #include "catalogue/OptionParts.h"
-#include "model/EvaluateSpec.h"
+#include "model/EvaluateSpecSheet.h"
 
 namespace klaverin {
 namespace {
@@ -32,7 +32,7 @@ TSpecSheet SetOption(TAssembly& assembly, int box, bool ticked) noexcept {
         }
         DeriveOptionNumbers(options);
     }
-    return EvaluateSpec(assembly);
+    return EvaluateSpecSheet(assembly);
 }
 
 } // namespace klaverin

@@ -17,7 +17,7 @@
 #include "catalogue/OptionParts.h"
 #include "catalogue/ResetAssembly.h"
 #include "catalogue/SelectPart.h"
-#include "model/EvaluateSpec.h"
+#include "model/EvaluateSpecSheet.h"
 
 using namespace klaverin;
 
@@ -241,7 +241,7 @@ void TForm1::CheckBox19Click() {
         const bool ticked = Box(box)->isChecked();
         if (ticked != Assembly.Options.IsTicked(box)) sheet = SetOption(Assembly, box, ticked);
     }
-    ShowAssembly(sheet ? *sheet : EvaluateSpec(Assembly));
+    ShowAssembly(sheet ? *sheet : EvaluateSpecSheet(Assembly));
 }
 
 void TForm1::CheckBox20Click() {

@@ -5,7 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ResetAssembly.h"
 #include "catalogue/SelectPart.h"
-#include "model/EvaluateSpec.h"
+#include "model/EvaluateSpecSheet.h"
 
 namespace klaverin::test {
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/OptionParts.h"
-#include "model/EvaluateSpec.h"
+#include "model/EvaluateSpecSheet.h"
 
 namespace klaverin::test {
 namespace {

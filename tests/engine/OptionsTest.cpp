@@ -17,7 +17,7 @@ struct TClick {
 class OptionsTest : public EngineTest {
 protected:
     TSpecSheet Click(const std::vector<TClick>& clicks) {
-        TSpecSheet s = EvaluateSpec(Assembly);
+        TSpecSheet s = EvaluateSpecSheet(Assembly);
         for (TClick c : clicks) s = SetOption(Assembly, c.Box, c.Ticked);
         return s;
     }

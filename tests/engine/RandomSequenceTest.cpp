@@ -38,7 +38,7 @@ TEST_F(EngineTest, RandomSequenceKeepsEveryInvariant) {
             what = "reset";
             sheet = ResetAssembly(Assembly);
         }
-        ASSERT_EQ(sheet, EvaluateSpec(Assembly)) << what << " at step " << step;
+        ASSERT_EQ(sheet, EvaluateSpecSheet(Assembly)) << what << " at step " << step;
         const auto broken = BrokenInvariants(Assembly);
         ASSERT_TRUE(broken.empty()) << what << " at step " << step << ": " << broken.front();
         // The default assembly is reachable from every state.

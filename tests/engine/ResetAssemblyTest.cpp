@@ -18,7 +18,7 @@ protected:
         }
         EXPECT_EQ(Assembly.CoreType, "ＯＢ");
         EXPECT_EQ(Assembly.Options, TOptionState{});
-        EXPECT_EQ(EvaluateSpec(Assembly), DefaultSheet);
+        EXPECT_EQ(EvaluateSpecSheet(Assembly), DefaultSheet);
     }
 };
 

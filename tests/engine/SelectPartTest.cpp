@@ -25,7 +25,7 @@ TEST_F(EngineTest, RowOutsideTheCatalogueLeavesTakeOversAlone) {
     Select(S::Arms, 18);
     Select(S::BackUnitR, 36);
     const TAssembly before = Assembly;
-    const TSpecSheet sheet = EvaluateSpec(Assembly);
+    const TSpecSheet sheet = EvaluateSpecSheet(Assembly);
     for (TSlotKind slot : {S::Legs, S::Arms, S::BackUnitR, S::BackUnitL, S::Booster}) {
         EXPECT_EQ(Select(slot, NoRow), sheet);
         EXPECT_EQ(Assembly, before);
@@ -38,7 +38,7 @@ TEST_F(EngineTest, SelectingTheSelectedRowAgainChangesNothing) {
             SCOPED_TRACE(::testing::Message() << InfoOf(slot).ListName << " row " << row);
             Select(slot, row);
             const TAssembly once = Assembly;
-            const TSpecSheet sheet = EvaluateSpec(Assembly);
+            const TSpecSheet sheet = EvaluateSpecSheet(Assembly);
             EXPECT_EQ(Select(slot, row), sheet);
             EXPECT_EQ(Assembly, once);
         }

@@ -182,7 +182,7 @@ TEST_F(EngineTest, BackUnitLevelsTakeTheHigherNotTheSum) {
 
 TEST_F(EngineTest, FreeMagazineAddsWeightAndDrainOnly) {
     Select(S::BackUnitR, 40);
-    const TSpecSheet before = EvaluateSpec(Assembly);
+    const TSpecSheet before = EvaluateSpecSheet(Assembly);
     const TSpecSheet after = Select(S::BackUnitR, 26);
     EXPECT_EQ(after.TotalWeight - before.TotalWeight, 366);
     EXPECT_EQ(after.TotalEpDrain - before.TotalEpDrain, 5);

@@ -9,7 +9,7 @@
 #include "catalogue/OptionParts.h"
 #include "catalogue/ResetAssembly.h"
 #include "catalogue/SelectPart.h"
-#include "model/EvaluateSpec.h"
+#include "model/EvaluateSpecSheet.h"
 #include "tests/engine/DefaultSheet.h"
 #include "tests/engine/Invariants.h"
 
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             sheet = ResetAssembly(assembly);
             if (!(sheet == test::DefaultSheet)) Fail(what, "the reset did not give the default sheet");
         }
-        if (!(sheet == EvaluateSpec(assembly))) Fail(what, "returned sheet is not the assembly's");
+        if (!(sheet == EvaluateSpecSheet(assembly))) Fail(what, "returned sheet is not the assembly's");
         const auto broken = test::BrokenInvariants(assembly);
         if (!broken.empty()) Fail(what, broken.front().c_str());
     }

@@ -27,7 +27,7 @@
 #include "catalogue/OptionParts.h"
 #include "catalogue/ResetAssembly.h"
 #include "catalogue/SelectPart.h"
-#include "model/EvaluateSpec.h"
+#include "model/EvaluateSpecSheet.h"
 #include "window/SpecRows.h"
 
 using namespace klaverin;
@@ -257,7 +257,7 @@ class TRandomSessionTest : public QObject {
         const TAssembly& held = Driver->Form().CurrentAssembly();
         if (!(held == Expected))
             return QStringLiteral("the window's assembly differs from the engine driven directly");
-        const TSpecSheet sheet = EvaluateSpec(held);
+        const TSpecSheet sheet = EvaluateSpecSheet(held);
         if (!(sheet == ExpectedSheet))
             return QStringLiteral("the sheet of the last action differs from a fresh evaluation");
 

@@ -1,7 +1,7 @@
 // The evaluation on hand-built assemblies, independent of any catalogue.
 #include <gtest/gtest.h>
 
-#include "model/EvaluateSpec.h"
+#include "model/EvaluateSpecSheet.h"
 #include "tests/engine/DefaultSheet.h"
 
 namespace klaverin::test {
@@ -70,14 +70,14 @@ TAssembly HandBuiltDefault() {
     return a;
 }
 
-TEST(EvaluateSpec, DefaultAssemblyGivesTheDefaultSheet) {
-    EXPECT_EQ(EvaluateSpec(HandBuiltDefault()), DefaultSheet);
+TEST(EvaluateSpecSheet, DefaultAssemblyGivesTheDefaultSheet) {
+    EXPECT_EQ(EvaluateSpecSheet(HandBuiltDefault()), DefaultSheet);
 }
 
-TEST(EvaluateSpec, IsPureAndRepeatable) {
+TEST(EvaluateSpecSheet, IsPureAndRepeatable) {
     const TAssembly a = HandBuiltDefault();
     const TAssembly before = a;
-    EXPECT_EQ(EvaluateSpec(a), EvaluateSpec(a));
+    EXPECT_EQ(EvaluateSpecSheet(a), EvaluateSpecSheet(a));
     EXPECT_EQ(a, before);
 }
 
@@ -102,7 +102,7 @@ TEST(ThrustRatio, NoWeightGivesZeroInsteadOfDividing) {
 }
 
 // Each warning against its limit: equality leaves it off, one more turns it on.
-TEST(EvaluateSpec, WarningsCompareStrictly) {
+TEST(EvaluateSpecSheet, WarningsCompareStrictly) {
     struct Case {
         const char* Name;
         TWarning Warning;
@@ -111,17 +111,17 @@ TEST(EvaluateSpec, WarningsCompareStrictly) {
     const Case cases[] = {
         {"drain against output", TWarning::EnergyShortage,
          [](TAssembly& a, std::int32_t extra) {
-             const TSpecSheet s = EvaluateSpec(a);
+             const TSpecSheet s = EvaluateSpecSheet(a);
              a.Slot(S::Inside).Contribution.EpDrain = s.EpOutput - s.TotalEpDrain + extra;
          }},
         {"legs load against limit", TWarning::Overweight,
          [](TAssembly& a, std::int32_t extra) {
-             const TSpecSheet s = EvaluateSpec(a);
+             const TSpecSheet s = EvaluateSpecSheet(a);
              a.Slot(S::Inside).Contribution.Weight = s.LegsWpLimit - s.LegsLoad + extra;
          }},
         {"arm side against core limit", TWarning::ArmOverweight,
          [](TAssembly& a, std::int32_t extra) {
-             const TSpecSheet s = EvaluateSpec(a);
+             const TSpecSheet s = EvaluateSpecSheet(a);
              a.Slot(S::Extension).Contribution.Weight = s.CoreWpLimit - s.ArmSideWeight + extra;
          }},
     };
@@ -129,72 +129,72 @@ TEST(EvaluateSpec, WarningsCompareStrictly) {
         SCOPED_TRACE(c.Name);
         TAssembly equal = HandBuiltDefault();
         c.Nudge(equal, 0);
-        EXPECT_FALSE(EvaluateSpec(equal).IsOn(c.Warning));
+        EXPECT_FALSE(EvaluateSpecSheet(equal).IsOn(c.Warning));
         TAssembly over = HandBuiltDefault();
         c.Nudge(over, 1);
-        EXPECT_TRUE(EvaluateSpec(over).IsOn(c.Warning));
+        EXPECT_TRUE(EvaluateSpecSheet(over).IsOn(c.Warning));
     }
 }
 
-TEST(EvaluateSpec, SurplusEpGoesNegativeWithTheShortage) {
+TEST(EvaluateSpecSheet, SurplusEpGoesNegativeWithTheShortage) {
     TAssembly a = HandBuiltDefault();
     a.Slot(S::Inside).Contribution.EpDrain = 1108;
-    EXPECT_EQ(EvaluateSpec(a).SurplusEp, 0);
+    EXPECT_EQ(EvaluateSpecSheet(a).SurplusEp, 0);
     a.Slot(S::Inside).Contribution.EpDrain = 1109;
-    const TSpecSheet s = EvaluateSpec(a);
+    const TSpecSheet s = EvaluateSpecSheet(a);
     EXPECT_EQ(s.SurplusEp, -1);
     EXPECT_TRUE(s.IsOn(TWarning::EnergyShortage));
 }
 
-TEST(EvaluateSpec, GradeIsGoodOnlyAbove11111) {
+TEST(EvaluateSpecSheet, GradeIsGoodOnlyAbove11111) {
     TAssembly a; // nothing fitted: every other term of the overall score is 0
     a.Slot(S::Legs).Contribution.Stability = 11111;
-    TSpecSheet s = EvaluateSpec(a);
+    TSpecSheet s = EvaluateSpecSheet(a);
     EXPECT_EQ(s.Overall, 11111);
     EXPECT_EQ(s.Grade, PoorGrade);
     a.Slot(S::Legs).Contribution.Stability = 11112;
-    s = EvaluateSpec(a);
+    s = EvaluateSpecSheet(a);
     EXPECT_EQ(s.Overall, 11112);
     EXPECT_EQ(s.Grade, GoodGrade);
 }
 
-TEST(EvaluateSpec, UnequippedBoosterWithOrdinaryLegsIsIncompleteAndCannotRise) {
+TEST(EvaluateSpecSheet, UnequippedBoosterWithOrdinaryLegsIsIncompleteAndCannotRise) {
     for (std::int32_t legsRow : {NoRow, 0, 23}) {
         SCOPED_TRACE(legsRow);
         TAssembly a = HandBuiltDefault();
         a.Slot(S::Legs).SelectedRow = legsRow;
         a.Slot(S::Booster).SelectedRow = 7;
         a.Slot(S::Booster).Contribution.Thrust = 9800; // whatever it holds
-        const TSpecSheet withBooster = EvaluateSpec(HandBuiltDefault());
-        const TSpecSheet s = EvaluateSpec(a);
+        const TSpecSheet withBooster = EvaluateSpecSheet(HandBuiltDefault());
+        const TSpecSheet s = EvaluateSpecSheet(a);
         EXPECT_EQ(s.RisingAbility, 0);
         EXPECT_EQ(s.Overall, withBooster.Overall - withBooster.RisingAbility);
         EXPECT_TRUE(s.IsOn(TWarning::Incomplete));
     }
 }
 
-TEST(EvaluateSpec, IntegratedLegsRiseOnThrustAloneAndAreComplete) {
+TEST(EvaluateSpecSheet, IntegratedLegsRiseOnThrustAloneAndAreComplete) {
     TAssembly a = HandBuiltDefault();
     a.Slot(S::Legs).SelectedRow = 24;
     a.Slot(S::Booster) = {.SelectedRow = 7, .Contribution = {.Thrust = 7100}, .ListShown = false};
     // Make the total weight 8000, so the ratio is the tie 887.5.
-    a.Slot(S::Inside).Contribution.Weight = 8000 - EvaluateSpec(a).TotalWeight;
-    const TSpecSheet s = EvaluateSpec(a);
+    a.Slot(S::Inside).Contribution.Weight = 8000 - EvaluateSpecSheet(a).TotalWeight;
+    const TSpecSheet s = EvaluateSpecSheet(a);
     EXPECT_EQ(s.TotalWeight, 8000);
     EXPECT_EQ(s.RisingAbility, 888); // no rising bonus added
     EXPECT_FALSE(s.IsOn(TWarning::Incomplete));
 }
 
-TEST(EvaluateSpec, BoosterWithoutRowStillRises) {
+TEST(EvaluateSpecSheet, BoosterWithoutRowStillRises) {
     // No selected row counts as a row other than the unequip row.
     TAssembly a = HandBuiltDefault();
     a.Slot(S::Booster).SelectedRow = NoRow;
-    const TSpecSheet s = EvaluateSpec(a);
+    const TSpecSheet s = EvaluateSpecSheet(a);
     EXPECT_EQ(s.RisingAbility, DefaultSheet.RisingAbility);
     EXPECT_FALSE(s.IsOn(TWarning::Incomplete));
 }
 
-TEST(EvaluateSpec, RadarAndSensorUseTheHigherLevel) {
+TEST(EvaluateSpecSheet, RadarAndSensorUseTheHigherLevel) {
     struct Case {
         std::int32_t HeadRow, LevelR, LevelL, Radar, Sensor;
     };
@@ -208,7 +208,7 @@ TEST(EvaluateSpec, RadarAndSensorUseTheHigherLevel) {
         a.Slot(S::BackUnitR).Contribution.SensorLevel = c.LevelR;
         a.Slot(S::BackUnitL).Contribution.RadarLevel = c.LevelL;
         a.Slot(S::BackUnitL).Contribution.SensorLevel = c.LevelL;
-        const TSpecSheet s = EvaluateSpec(a);
+        const TSpecSheet s = EvaluateSpecSheet(a);
         EXPECT_EQ(s.RadarAbility, c.Radar)
             << "head " << c.HeadRow << " levels " << c.LevelR << "/" << c.LevelL;
         EXPECT_EQ(s.SensorAbility, c.Sensor)
@@ -216,41 +216,41 @@ TEST(EvaluateSpec, RadarAndSensorUseTheHigherLevel) {
     }
 }
 
-TEST(EvaluateSpec, NoCoreRowTakesNoShareOfMoving) {
+TEST(EvaluateSpecSheet, NoCoreRowTakesNoShareOfMoving) {
     TAssembly a = HandBuiltDefault();
     a.Slot(S::Core).SelectedRow = NoRow;
-    EXPECT_EQ(EvaluateSpec(a).MovingAbility, 280);
+    EXPECT_EQ(EvaluateSpecSheet(a).MovingAbility, 280);
     a.Slot(S::Core).SelectedRow = 2;
-    EXPECT_EQ(EvaluateSpec(a).MovingAbility, 880);
+    EXPECT_EQ(EvaluateSpecSheet(a).MovingAbility, 880);
 }
 
-TEST(EvaluateSpec, OddCoolingSumLosesItsHalf) {
+TEST(EvaluateSpecSheet, OddCoolingSumLosesItsHalf) {
     TAssembly a = HandBuiltDefault();
     a.Slot(S::Radiator).Contribution.CoolingA = 6702;
     a.Slot(S::Radiator).Contribution.CoolingB = 5955;
-    EXPECT_EQ(EvaluateSpec(a).CoolingEfficiency, DefaultSheet.CoolingEfficiency - 5000 + 6328);
+    EXPECT_EQ(EvaluateSpecSheet(a).CoolingEfficiency, DefaultSheet.CoolingEfficiency - 5000 + 6328);
 }
 
-TEST(EvaluateSpec, OptionNumbersReachOnlyTheirRows) {
+TEST(EvaluateSpecSheet, OptionNumbersReachOnlyTheirRows) {
     TAssembly a = HandBuiltDefault();
     a.Options.OptionPrice[3] = 21000;
     TSpecSheet expected = DefaultSheet;
     expected.TotalPrice += 21000;
-    EXPECT_EQ(EvaluateSpec(a), expected);
+    EXPECT_EQ(EvaluateSpecSheet(a), expected);
 
     a.Options.StabilityBonus = 1500;
     expected.TotalStability += 1500;
     expected.Overall += 1500;
-    EXPECT_EQ(EvaluateSpec(a), expected);
+    EXPECT_EQ(EvaluateSpecSheet(a), expected);
 }
 
-TEST(EvaluateSpec, EverySumReadsItsOwnSlots) {
+TEST(EvaluateSpecSheet, EverySumReadsItsOwnSlots) {
     // One distinct value in one field of one slot at a time: it must show up
     // exactly in the sums that name that slot.
     TAssembly a = HandBuiltDefault();
     a.Slot(S::Inside).Contribution = {.Weight = 1, .EpDrain = 2, .Price = 3, .Attack = 4};
     a.Slot(S::Extension).Contribution = {.Weight = 10, .EpDrain = 20, .Price = 30, .Attack = 40};
-    const TSpecSheet s = EvaluateSpec(a);
+    const TSpecSheet s = EvaluateSpecSheet(a);
     EXPECT_EQ(s.TotalWeight, DefaultSheet.TotalWeight + 11);
     EXPECT_EQ(s.TotalEpDrain, DefaultSheet.TotalEpDrain + 22);
     EXPECT_EQ(s.SurplusEp, DefaultSheet.SurplusEp - 22);
@@ -261,7 +261,7 @@ TEST(EvaluateSpec, EverySumReadsItsOwnSlots) {
     EXPECT_EQ(s.Overall, DefaultSheet.Overall + 44 + (s.RisingAbility - DefaultSheet.RisingAbility));
 }
 
-TEST(EvaluateSpec, FieldsOutsideTheFormulasAreNotRead) {
+TEST(EvaluateSpecSheet, FieldsOutsideTheFormulasAreNotRead) {
     // The generator produces energy: a drain in its contribution counts nowhere;
     // likewise attack on the head, legs or internal parts, and armour off the frame.
     TAssembly a = HandBuiltDefault();
@@ -271,7 +271,7 @@ TEST(EvaluateSpec, FieldsOutsideTheFormulasAreNotRead) {
     }
     a.Slot(S::Booster).Contribution.Ap = 9;
     a.Slot(S::Booster).Contribution.Cooling = 11;
-    EXPECT_EQ(EvaluateSpec(a), DefaultSheet);
+    EXPECT_EQ(EvaluateSpecSheet(a), DefaultSheet);
 }
 
 } // namespace

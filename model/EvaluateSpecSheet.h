@@ -16,6 +16,6 @@ inline constexpr std::int32_t FirstIntegratedLegsRow = 24;
 
 // The whole sheet of an assembly. Pure: reads the assembly, keeps nothing, and
 // accepts any selected rows (a row outside a lookup table reads as 0).
-[[nodiscard]] TSpecSheet EvaluateSpec(const TAssembly& assembly) noexcept;
+[[nodiscard]] TSpecSheet EvaluateSpecSheet(const TAssembly& assembly) noexcept;
 
 } // namespace klaverin

@@ -1,4 +1,4 @@
-#include "model/EvaluateSpec.h"
+#include "model/EvaluateSpecSheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +32,7 @@ std::int32_t ThrustRatio(std::int32_t thrust, std::int32_t weight) noexcept {
     return static_cast<std::int32_t>(std::rint(ratio));
 }
 
-TSpecSheet EvaluateSpec(const TAssembly& a) noexcept {
+TSpecSheet EvaluateSpecSheet(const TAssembly& a) noexcept {
     const auto& c = [&a](S slot) -> const TContribution& { return a.Slot(slot).Contribution; };
     const TContribution& head = c(S::Head);
     const TContribution& core = c(S::Core);
