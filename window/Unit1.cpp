@@ -280,26 +280,11 @@ TForm1::TFittedLabel TForm1::Fitted(QLabel* label) {
     return {label, label->geometry()};
 }
 
-// Measuring a text is most of what a pick costs; numbers short enough to fit the laid
-// box, counted in the widest digit, are not measured at all.
-TForm1::TFittedLabel TForm1::FittedValue(QLabel* label) {
-    TFittedLabel fit = Fitted(label);
-    const QFontMetrics metrics = label->fontMetrics();
-    int widest = 0;
-    for (const QChar c : QStringLiteral("0123456789-"))
-        widest = std::max(widest, metrics.horizontalAdvance(c));
-    const int padding = label->sizeHint().width() - metrics.horizontalAdvance(label->text());
-    // One pixel spare for any kerning between digits.
-    if (widest > 0) fit.DigitsThatFit = std::max(0, (fit.Laid.width() - padding - 1) / widest);
-    return fit;
-}
-
 void TForm1::ShowText(const TFittedLabel& fit, const QString& text) {
     if (fit.Label->text() == text) return;
     fit.Label->setText(text);
     FitToText(fit);
 }
-
 // A value label is named by its row's caption; what it shows is its description, so
 // that a screen reader says both ("ＡＰ", "8320").
 void TForm1::ShowValue(const TFittedLabel& fit, const QString& text) {
@@ -308,13 +293,43 @@ void TForm1::ShowValue(const TFittedLabel& fit, const QString& text) {
     fit.Label->setAccessibleDescription(text);
 }
 
+// Laying out a text to measure it is most of what a pick costs, and a number's width is
+// just the sum of its characters' advances.
+const QString NumberCharacters = QStringLiteral("0123456789-（）");
+
+TForm1::TFittedLabel TForm1::FittedValue(QLabel* label) {
+    TFittedLabel fit = Fitted(label);
+    const QFontMetrics metrics = label->fontMetrics();
+    for (qsizetype i = 0; i < NumberCharacters.size(); ++i) {
+        fit.Advances[static_cast<std::size_t>(i)] = metrics.horizontalAdvance(NumberCharacters[i]);
+    }
+    fit.Padding = label->sizeHint().width() - metrics.horizontalAdvance(label->text());
+    return fit;
+}
+
+// The width a label needs for its text: summed advances for a number on a value
+// label (one pixel spare for any kerning), the label's own measure otherwise.
+int TForm1::NeededWidth(const TFittedLabel& fit) {
+    const QString text = fit.Label->text();
+    if (fit.Padding >= 0) {
+        int width = fit.Padding + 1;
+        bool number = true;
+        for (const QChar c : text) {
+            const qsizetype i = NumberCharacters.indexOf(c);
+            if (i < 0) {
+                number = false;
+                break;
+            }
+            width += fit.Advances[static_cast<std::size_t>(i)];
+        }
+        if (number) return width;
+    }
+    return fit.Label->sizeHint().width();
+}
+
 void TForm1::FitToText(const TFittedLabel& fit) {
     QLabel* label = fit.Label;
-    const QString text = label->text();
-    const bool shortNumber =
-        text.size() <= fit.DigitsThatFit &&
-        std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-'; });
-    const int width = shortNumber ? fit.Laid.width() : std::max(fit.Laid.width(), label->sizeHint().width());
+    const int width = std::max(fit.Laid.width(), NeededWidth(fit));
     const int left =
         (label->alignment() & Qt::AlignRight) ? fit.Laid.x() + fit.Laid.width() - width : fit.Laid.x();
     const QRect wanted(left, fit.Laid.y(), width, fit.Laid.height());

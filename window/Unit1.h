@@ -61,7 +61,10 @@ private:
     struct TFittedLabel {
         QLabel* Label = nullptr;
         QRect Laid;
-        int DigitsThatFit = 0; // a number this long needs no measuring
+        // Value labels: the advance of each character a number is written with, and
+        // what the label adds around its text, so that numbers need no text layout.
+        std::array<int, 13> Advances{};
+        int Padding = -1; // -1: measure every text
     };
     struct TValueLabel {
         TFittedLabel Fit;
@@ -77,6 +80,7 @@ private:
     static void ShowText(const TFittedLabel& fit, const QString& text);
     static void ShowValue(const TFittedLabel& fit, const QString& text);
     static void FitToText(const TFittedLabel& fit);
+    static int NeededWidth(const TFittedLabel& fit);
 
     std::unique_ptr<Ui::Form1> Controls;
     QStyle* ListStyle; // owned by the form, shared by the fourteen lists
