@@ -260,9 +260,11 @@ void TForm1::ShowAssembly(const TSpecSheet& sheet) {
         // Neither call emits `activated`, so no handler runs from here.
         if (list->currentIndex() != state.SelectedRow) list->setCurrentIndex(state.SelectedRow);
         if (list->isHidden() == state.ListShown) list->setVisible(state.ListShown);
-        QLabel* description = Descriptions[Index(slot)];
-        if (const QString text = Text(state.Description); description->text() != text)
-            description->setText(text);
+        // Compared as the engine holds them, so an unchanged line costs no conversion.
+        if (ShownDescriptions[Index(slot)] != state.Description) {
+            ShownDescriptions[Index(slot)] = state.Description;
+            Descriptions[Index(slot)]->setText(Text(state.Description));
+        }
     }
     for (int box = FirstOrdinaryBox; box <= ExclusiveBox; ++box) {
         // setChecked emits no `clicked`, so the option handlers do not run again.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "model/Assembly.h"
 #include "model/SlotKind.h"
@@ -88,6 +89,7 @@ private:
 
     std::array<QComboBox*, klaverin::SlotCount> Lists{};
     std::array<QLabel*, klaverin::SlotCount> Descriptions{};
+    std::array<std::string_view, klaverin::SlotCount> ShownDescriptions{}; // what they show
     std::array<QCheckBox*, klaverin::OptionBoxCount> Boxes{};
     std::array<TValueLabel, klaverin::window::SpecValues.size()> Values{};
     TFittedLabel CoreType;
