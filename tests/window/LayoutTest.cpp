@@ -250,10 +250,6 @@ int ChainPlace(const QList<QWidget*>& chain, const QWidget* control) {
     return std::numeric_limits<int>::max();
 }
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 class TLayoutTest : public QObject {

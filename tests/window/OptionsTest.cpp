@@ -45,8 +45,7 @@ private slots:
 
     void captionsAreTheOptionParts() {
         for (const TOptionPart& part : OptionParts)
-            QCOMPARE(Driver->Box(part.Box)->text(),
-                     QString::fromUtf8(part.Caption.data(), static_cast<qsizetype>(part.Caption.size())));
+            QCOMPARE(Driver->Box(part.Box)->text(), Utf8(part.Caption));
     }
 
     void ordinaryBoxTicksAndUnticks_data() {

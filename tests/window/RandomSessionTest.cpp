@@ -47,10 +47,6 @@ int FromEnvironment(const char* name, int fallback) {
     return ok && value > 0 ? value : fallback;
 }
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Shown(const TSpecSheet& sheet, const window::TSpecValue& row) {
     const QString number = QString::number(sheet.*row.Field);
     return row.Form == window::TValueForm::Parenthesised ? QStringLiteral("（%1）").arg(number) : number;

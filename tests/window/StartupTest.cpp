@@ -57,10 +57,6 @@ constexpr std::array<TShown, 25> DefaultSpec{{
 
 constexpr std::array<const char*, 4> WarningLabels{"Label14", "Label15", "Label16", "Label17"};
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 class TStartupTest : public QObject {

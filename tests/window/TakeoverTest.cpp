@@ -14,10 +14,6 @@ using namespace klaverin::test;
 
 namespace {
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString DescriptionOf(TSlotKind slot, int row) {
     return Utf8(CatalogueOf(slot)[static_cast<std::size_t>(row)].Description);
 }

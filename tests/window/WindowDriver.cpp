@@ -50,7 +50,7 @@ QString TWindowDriver::TextOf(const QString& label) const {
 
 QComboBox* TWindowDriver::List(TSlotKind slot) const {
     const std::string_view name = InfoOf(slot).ListName;
-    return Find<QComboBox>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    return Find<QComboBox>(Utf8(name));
 }
 
 QCheckBox* TWindowDriver::Box(int box) const {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <string_view>
 
 #include "model/SlotKind.h"
 #include "window/Unit1.h"
@@ -16,6 +17,11 @@ class QLabel;
 class QTabWidget;
 
 namespace klaverin::test {
+
+// The engine's UTF-8 texts as the window shows them.
+inline QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 inline const QColor Red(255, 0, 0);
 inline const QColor Silver(192, 192, 192);
