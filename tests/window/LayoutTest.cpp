@@ -28,6 +28,7 @@ using namespace klaverin::test;
 namespace {
 
 constexpr int NotGiven = -1;
+constexpr int EveryList = -1; // a row of the drop-down table that stands for all lists
 
 struct TControl {
     const char* Name;
@@ -482,10 +483,20 @@ private slots:
         QTest::addRow("HEAD, 12 rows") << static_cast<int>(TSlotKind::Head) << 8;
         QTest::addRow("CORE, 6 rows") << static_cast<int>(TSlotKind::Core) << 6;
         QTest::addRow("BACK UNIT L, 41 rows") << static_cast<int>(TSlotKind::BackUnitL) << 8;
+        QTest::addRow("every list's setting") << EveryList << 8;
     }
     void dropDownShowsAtMostEightRows() {
         QFETCH(int, slot);
         QFETCH(int, rows);
+        if (slot == EveryList) { // the setting that caps the rows above, on all fourteen lists
+            for (TSlotKind each : AllSlots) {
+                const QComboBox* list = Driver->List(each);
+                QVERIFY2(list->maxVisibleItems() == rows,
+                         qPrintable(
+                             QStringLiteral("%1: %2").arg(list->objectName()).arg(list->maxVisibleItems())));
+            }
+            return;
+        }
         QComboBox* list = Driver->List(static_cast<TSlotKind>(slot));
         QTest::keyClick(list, Qt::Key_F4);
         QAbstractItemView* view = list->view();
