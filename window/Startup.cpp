@@ -17,6 +17,8 @@ int klaverin::window::RunProgram(int& argc, char** argv, const std::function<voi
         return 1;
     }
 #endif
+    // Docks match the window to its desktop entry (and so to its icon) by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.klaverin.klaverin"));
     QApplication application(argc, argv);
     TForm1 form; // its creation runs FormCreate, and so the reset, before it is shown
     Form1 = &form;
