@@ -35,25 +35,29 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk")
 # top-level CMakeLists.txt).
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Strips what a plain strip keeps (.comment, .note), as Debian's own packages do.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStrip.cmake)
-
-# The documents every Debian package carries: the licence in machine-readable form,
-# the changelog gzipped without name or time stamp, and the README.
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog klaverin_changelog_head LIMIT_COUNT 1)
-if(NOT klaverin_changelog_head MATCHES "^klaverin \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "packaging/debian/changelog does not begin with version ${PROJECT_VERSION}: "
-                      "${klaverin_changelog_head}")
+if(UNIX AND NOT APPLE)
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStrip.cmake)
 endif()
-set(klaverin_changelog ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
-add_custom_command(OUTPUT ${klaverin_changelog}
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
-          ${PROJECT_BINARY_DIR}/packaging/changelog
-  COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/packaging/changelog
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
-  VERBATIM)
-add_custom_target(klaverin_changelog ALL DEPENDS ${klaverin_changelog})
-install(FILES ${klaverin_changelog} ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
-              ${PROJECT_SOURCE_DIR}/README.md
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(UNIX AND NOT APPLE)
+  # The documents every Debian package carries: the licence in machine-readable form,
+  # the changelog gzipped without name or time stamp, and the README.
+  file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog klaverin_changelog_head LIMIT_COUNT 1)
+  if(NOT klaverin_changelog_head MATCHES "^klaverin \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "packaging/debian/changelog does not begin with version ${PROJECT_VERSION}: "
+                        "${klaverin_changelog_head}")
+  endif()
+  set(klaverin_changelog ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
+  add_custom_command(OUTPUT ${klaverin_changelog}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
+            ${PROJECT_BINARY_DIR}/packaging/changelog
+    COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/packaging/changelog
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
+    VERBATIM)
+  add_custom_target(klaverin_changelog ALL DEPENDS ${klaverin_changelog})
+  install(FILES ${klaverin_changelog} ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
+                ${PROJECT_SOURCE_DIR}/README.md
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 
 include(CPack)
