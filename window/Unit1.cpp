@@ -203,6 +203,9 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
     ShowAssembly(ResetAssembly(Assembly));
+    // Lines left empty by the reset are named too.
+    for (TSlotKind slot : AllSlots)
+        if (Assembly.Slot(slot).Description.empty()) ShowDescription(slot);
 }
 void TForm1::Button1Click() {
     ShowAssembly(ResetAssembly(Assembly));
