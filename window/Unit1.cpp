@@ -2,6 +2,7 @@
 
 #include "ui_Unit1.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,6 +129,9 @@ TForm1::TForm1(QWidget* parent)
         list->setCurrentIndex(-1);
         list->setAccessibleName(Text(info.Caption));
         list->setStyle(ListStyle);
+        // The drop-down was made under the menu-like popup, which scrolls by arrows that
+        // never show on a plain list; a scroll bar tells that more rows exist.
+        list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         // A reader hears the focused list's new row as the text of its field.
         connect(list, &QComboBox::currentIndexChanged, list, [list] { window::AnnounceListRow(list); });
         Lists[Index(slot)] = list;

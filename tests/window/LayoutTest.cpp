@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -461,6 +462,20 @@ private slots:
         for (int row = 0; row < list->count(); ++row)
             if (view->viewport()->rect().contains(view->visualRect(list->model()->index(row, 0)))) ++whole;
         QCOMPARE(whole, rows);
+        // More rows than shown: a scroll bar says so, and a mouse can use it.
+        QScrollBar* bar = view->verticalScrollBar();
+        QCOMPARE(bar->isVisible(), list->count() > rows);
+        if (bar->isVisible()) {
+            const QRect at(bar->mapTo(view, QPoint(0, 0)), bar->size());
+            QVERIFY(bar->width() > 0 && view->rect().contains(at));
+            QVERIFY(at.left() > view->viewport()->geometry().right());
+            QCOMPARE(bar->maximum() - bar->minimum() + 1, list->count() - rows + 1);
+            // Rows still show whole beside it.
+            for (int row = 0; row < list->count(); ++row)
+                QVERIFY2(view->fontMetrics().horizontalAdvance(list->itemText(row)) <
+                             view->viewport()->width(),
+                         qPrintable(list->itemText(row)));
+        }
         QTest::keyClick(view, Qt::Key_Escape);
         QTRY_VERIFY(!view->isVisible());
     }
