@@ -94,6 +94,32 @@ TResult Measure(int samples, const std::function<void()>& prepare, const std::fu
     return {us[us.size() / 2], us[us.size() * 9 / 10]};
 }
 
+// Two cases timed in alternation, sample by sample, so that the load of a shared
+// machine falls on both alike; the ratio of their medians is then a fair one.
+// `prepare` runs untimed before `first`.
+std::pair<TResult, TResult> MeasureAlternately(int samples, const std::function<void()>& prepare,
+                                               const std::function<void()>& first,
+                                               const std::function<void()>& second) {
+    std::vector<double> us[2];
+    const int warmup = std::max(50, samples / 20);
+    for (int i = 0; i < warmup + samples; ++i)
+        for (int which = 0; which < 2; ++which) {
+            if (which == 0) prepare();
+            Settle();
+            const Clock::time_point start = Clock::now();
+            (which == 0 ? first : second)();
+            const Clock::time_point end = Clock::now();
+            Settle();
+            if (i >= warmup)
+                us[which].push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        }
+    const auto result = [](std::vector<double>& times) {
+        std::sort(times.begin(), times.end());
+        return TResult{times[times.size() / 2], times[times.size() * 9 / 10]};
+    };
+    return {result(us[0]), result(us[1])};
+}
+
 // What the player's mouse delivers to a button: a press and a release on it.
 void ClickAt(QAbstractButton* button) {
     QPoint at = button->rect().center();
@@ -350,7 +376,7 @@ int main(int argc, char* argv[]) {
         for (const auto& change : toggle ? changeToPropulsion : changeToOrdinary) change();
     };
     std::printf("the whole change of the pick is %zu calls\n", changeToPropulsion.size());
-    std::printf("accessibility %s\n", QAccessible::isActive() ? "active (a client listens)" : "inactive");
+    std::printf("accessibility %s\n", QAccessible::isActive() ? "on (an assistive client listens)" : "off");
 
     std::printf("\n%d samples per case, in microseconds\n", samples);
     std::printf("%-62s %9s %9s\n", "case", "median", "p90");
@@ -377,6 +403,25 @@ int main(int argc, char* argv[]) {
     report("floor: the whole visible change written directly", whole);
     Check(SnapshotOf(form) == (toggle ? propulsion : ordinary) && booster->isHidden() == toggle,
           "the whole-change floor shows what the pick shows");
+    resynchronise();
+    // The pick and the whole-change floor, in alternation: each pick goes one way and the
+    // floor brings the window back, so both always change the same labels.
+    bool propulsionShown = false;
+    const auto pickOver = [&] {
+        propulsionShown = !propulsionShown;
+        pick(legs, propulsionShown ? PropulsionLegs : OrdinaryLegs);
+    };
+    const auto wholeBack = [&] {
+        for (const auto& change : propulsionShown ? changeToOrdinary : changeToPropulsion) change();
+        propulsionShown = !propulsionShown;
+    };
+    // The floor leaves the engine behind: before each pick, untimed, the engine catches up
+    // with what the floor shows (a pick that changes nothing shown).
+    const auto catchUp = [&] { pick(legs, propulsionShown ? PropulsionLegs : OrdinaryLegs); };
+    const auto [pickAlternating, wholeAlternating] =
+        MeasureAlternately(samples, catchUp, pickOver, wholeBack);
+    report("  in alternation: pick", pickAlternating);
+    report("  in alternation: the whole-change floor", wholeAlternating);
     resynchronise();
 
     const TResult pickPainted = Measure(samples, none, [&] {
@@ -434,6 +479,9 @@ int main(int argc, char* argv[]) {
         "pick / whole-change floor: %.2f (labels rewritten), %.2f (to repainted); target <= 1.2: %s\n",
         pickUs / whole.MedianUs, pickPainted.MedianUs / wholePainted.MedianUs,
         verdict(pickUs <= 1.2 * whole.MedianUs && pickPainted.MedianUs <= 1.2 * wholePainted.MedianUs));
+    std::printf("the same in alternation, labels rewritten: %.2f; target <= 1.2: %s\n",
+                pickAlternating.MedianUs / wholeAlternating.MedianUs,
+                verdict(pickAlternating.MedianUs <= 1.2 * wholeAlternating.MedianUs));
     std::printf("nothing-changes pick / floor: %.2f\n", noChange.MedianUs / floor.MedianUs);
     std::printf("reset / one pick: %.2f (clicked), %.2f (mouse); target < 1: %s\n",
                 resetClicked.MedianUs / pickUs, resetMouse.MedianUs / pickUs,
