@@ -20,6 +20,9 @@ class QStyle;
 namespace Ui {
 class Form1;
 }
+namespace klaverin::window {
+class TNotice;
+}
 
 // The main window. It owns the one assembly; every handler hands the player's action
 // to the engine and then shows the engine's whole state. The window keeps no numbers
@@ -74,17 +77,17 @@ private:
 
     void SelectSlot(klaverin::TSlotKind slot);
     void ShowAssembly(const klaverin::TSpecSheet& sheet);
+    void ShowDescription(klaverin::TSlotKind slot);
     [[nodiscard]] QCheckBox* Box(int box) const noexcept;
 
     static TFittedLabel Fitted(QLabel* label);
     static TFittedLabel FittedValue(QLabel* label);
     static void ShowText(const TFittedLabel& fit, const QString& text);
-    static void ShowValue(const TFittedLabel& fit, const QString& text);
     static void FitToText(const TFittedLabel& fit);
     static int NeededWidth(const TFittedLabel& fit);
 
     std::unique_ptr<Ui::Form1> Controls;
-    QStyle* ListStyle; // owned by the form, shared by the fourteen lists
+    QStyle* ListStyle; // owned by the form, shared by the fourteen lists and the group boxes
     klaverin::TAssembly Assembly;
 
     std::array<QComboBox*, klaverin::SlotCount> Lists{};
@@ -95,6 +98,7 @@ private:
     TFittedLabel CoreType;
     TFittedLabel Grade;
     std::array<QLabel*, klaverin::WarningCount> Warnings{};
+    std::array<klaverin::window::TNotice*, klaverin::WarningCount> Notices{}; // owned by the form
 };
 
 // The one main window, created by the program's entry point.

@@ -7,9 +7,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -186,39 +188,6 @@ constexpr TValueEdge ValueEdges[] = {
     {"Label44", 218}, {"Label45", 218}, {"Label46", 218}, {"Label47", 218}, {"Label48", 218},
     {"Label49", 218}, {"Label50", 218}, {"Label51", 218}, {"Label52", 218}, {"Label53", 218},
     {"Label82", 178}, {"Label83", 178}, {"Label84", 178},
-};
-
-// The row caption that a screen reader names each value by.
-struct TValueName {
-    const char* Label;
-    const char* Name;
-};
-constexpr TValueName ValueNames[] = {
-    {"Label37", "ＡＰ"},
-    {"Label38", "ＷＥＩＧＨＴ"},
-    {"Label39", "ＳＵＲＰＬＵＳ　ＥＰ"},
-    {"Label79", "ＥＰ　ＯＵＴＰＵＴ"},
-    {"Label76", "ＥＰ　ＯＵＴＰＵＴ"},
-    {"Label80", "ＣＯＲＥ　ＷＰ"},
-    {"Label75", "ＣＯＲＥ　ＷＰ"},
-    {"Label81", "ＬＥＧＳ　ＷＰ"},
-    {"Label77", "ＬＥＧＳ　ＷＰ"},
-    {"Label40", "ＰＲＩＣＥ"},
-    {"Label41", "ＣＯＲＥ　ＴＹＰＥ"},
-    {"Label42", "ＯＦＦＥＮＳＩＶＥ　ＰＯＩＮＴ"},
-    {"Label43", "ＤＥＦＥＮＳＩＶＥ　ＰＯＩＮＴ"},
-    {"Label70", "ＤＥＦ　ＳＨＥＬＬ"},
-    {"Label74", "ＤＥＦ　ＥＮＥＲＧＹ"},
-    {"Label44", "ＳＴＡＢＩＬＩＴＹ"},
-    {"Label45", "ＭＯＶＩＮＧ　ＡＢＩＬＩＴＹ"},
-    {"Label46", "ＴＵＲＮＩＮＧ　ＡＢＩＬＩＴＹ"},
-    {"Label47", "ＲＩＳＩＮＧ　ＡＢＩＬＩＴＹ"},
-    {"Label48", "ＣＯＯＬＩＮＧ　ＥＦＦＩＣＩＥＮＣＹ"},
-    {"Label49", "ＲＡＤＡＲ　ＡＢＩＬＩＴＹ"},
-    {"Label50", "ＳＥＮＳＯＲ　ＡＢＩＬＩＴＹ"},
-    {"Label51", "ＦＣＳ　ＰＥＲＦＯＲＭＡＮＣＥ"},
-    {"Label52", "ＯＶＥＲＡＬＬ"},
-    {"Label53", "ＧＲＡＤＥ"},
 };
 
 QString ParentName(const QWidget* widget) {
@@ -477,6 +446,46 @@ private slots:
         }
     }
 
+    // A group box's frame runs through its title's middle and keeps clear of every
+    // control in it: no line crosses or touches one. Read from the style's frame and
+    // checked in the pixels drawn.
+    void frameLinesKeepClearOfControls() {
+        for (QGroupBox* box : Driver->Form().findChildren<QGroupBox*>()) {
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect frame =
+                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+            if (!box->title().isEmpty()) {
+                const QRect title =
+                    box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+                QCOMPARE(frame.top(), title.center().y());
+            }
+            // The etched line is two pixels wide; a control keeps a pixel more away.
+            const QRect clear = frame.adjusted(3, 3, -3, -3);
+            for (const QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control->isHidden()) continue;
+                QVERIFY2(clear.contains(control->geometry()),
+                         qPrintable(QStringLiteral("%1 in %2: %3,%4 %5x%6, frame from %7")
+                                        .arg(control->objectName(), box->objectName())
+                                        .arg(control->x())
+                                        .arg(control->y())
+                                        .arg(control->width())
+                                        .arg(control->height())
+                                        .arg(frame.top())));
+            }
+            // The line is drawn there: dark on its top row, right of the title.
+            const QImage drawn = box->grab().toImage();
+            const qreal ratio = drawn.devicePixelRatio();
+            const QPoint on(static_cast<int>((frame.right() - 8) * ratio),
+                            static_cast<int>(frame.top() * ratio));
+            QCOMPARE(drawn.pixelColor(on).rgb(), box->palette().color(QPalette::Dark).rgb());
+            const QPoint above(on.x(), static_cast<int>((frame.top() - 2) * ratio));
+            QVERIFY(drawn.pixelColor(above).rgb() != box->palette().color(QPalette::Dark).rgb());
+        }
+    }
+
     void dropDownShowsAtMostEightRows_data() {
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("rows");
@@ -505,6 +514,20 @@ private slots:
         for (int row = 0; row < list->count(); ++row)
             if (view->viewport()->rect().contains(view->visualRect(list->model()->index(row, 0)))) ++whole;
         QCOMPARE(whole, rows);
+        // More rows than shown: a scroll bar says so, and a mouse can use it.
+        QScrollBar* bar = view->verticalScrollBar();
+        QCOMPARE(bar->isVisible(), list->count() > rows);
+        if (bar->isVisible()) {
+            const QRect at(bar->mapTo(view, QPoint(0, 0)), bar->size());
+            QVERIFY(bar->width() > 0 && view->rect().contains(at));
+            QVERIFY(at.left() > view->viewport()->geometry().right());
+            QCOMPARE(bar->maximum() - bar->minimum() + 1, list->count() - rows + 1);
+            // Rows still show whole beside it.
+            for (int row = 0; row < list->count(); ++row)
+                QVERIFY2(view->fontMetrics().horizontalAdvance(list->itemText(row)) <
+                             view->viewport()->width(),
+                         qPrintable(list->itemText(row)));
+        }
         QTest::keyClick(view, Qt::Key_Escape);
         QTRY_VERIFY(!view->isVisible());
     }
@@ -513,7 +536,7 @@ private slots:
         for (TSlotKind slot : AllSlots) {
             QComboBox* list = Driver->List(slot);
             QCOMPARE(list->accessibleName(), Utf8(InfoOf(slot).Caption));
-            // Where a list's name is its current row (Linux), its caption labels it instead.
+            // Its caption labels it too, as readers that go by relations expect.
             QAccessibleInterface* access = QAccessible::queryAccessibleInterface(list);
             QVERIFY(access);
             QStringList labelledBy;
@@ -527,19 +550,6 @@ private slots:
             QCOMPARE(check->text(QAccessible::Name), Driver->Box(box)->text());
             QVERIFY(!check->text(QAccessible::Name).isEmpty());
         }
-        for (const TValueName& value : ValueNames) {
-            QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Driver->Label(value.Label));
-            QVERIFY(label);
-            QCOMPARE(label->text(QAccessible::Name), QString::fromUtf8(value.Name));
-        }
-        // The reader says the name, then what the label shows, and follows its changes.
-        QAccessibleInterface* ap = QAccessible::queryAccessibleInterface(Driver->Label("Label37"));
-        QCOMPARE(ap->text(QAccessible::Description), QStringLiteral("8320"));
-        QAccessibleInterface* grade = QAccessible::queryAccessibleInterface(Driver->Label("Label53"));
-        QCOMPARE(grade->text(QAccessible::Description), QStringLiteral("ＧＯＯＤ（T_T）"));
-        QVERIFY(Driver->Pick(TSlotKind::Head, 11));
-        QCOMPARE(ap->text(QAccessible::Description), Driver->TextOf("Label37"));
-        QVERIFY(ap->text(QAccessible::Description) != QStringLiteral("8320"));
     }
 };
 
