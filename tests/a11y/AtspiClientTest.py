@@ -14,7 +14,7 @@ import subprocess
 import sys
 import time
 
-from a11ysession import Failure, Session, ui_texts, xdotool
+from a11ysession import Failure, Session, program_window, ui_texts, xdotool
 
 LIMIT_SECONDS = 60
 MAX_REPORTED = 8  # differences listed per step
@@ -80,8 +80,7 @@ class Tree:
     def __init__(self, session, pyatspi):
         self.session = session
         self.at = pyatspi
-        self.app = session.wait_for("the program's window on the accessibility bus", self._app, timeout=15)
-        self.frame = self.app[0]
+        self.frame = program_window(session)
         # The window's controls never change, only their names, states and places, so
         # they are found once: walking the whole tree over D-Bus takes about a second.
         self.nodes = self.all()
@@ -92,16 +91,6 @@ class Tree:
         self.labels = [n for n in self.nodes if n.getRoleName() == "label"]
         self.spec_labels = self.all("label", self.named("panel", "ＳＰＥＣ"))
         self.warning_labels = self.all("label", self.named("panel", "警告メッセージ"))
-
-    def _app(self):
-        if not self.session.program_alive():
-            raise Failure("the program ended: " + self.session.output_of("program"))
-        for app in self.at.Registry.getDesktop(0):
-            if app is not None and app.name == "klaverin" and app.childCount > 0:
-                frame = app[0]
-                if frame is not None and frame.getState().contains(self.at.STATE_SHOWING):
-                    return app
-        return None
 
     def all(self, role=None, node=None):
         """Every node below `node` (the window), with that role. A drop-down's rows are

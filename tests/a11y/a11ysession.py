@@ -219,3 +219,20 @@ def xdotool(session, *args):
     if result.returncode != 0:
         raise Failure(f"xdotool {' '.join(map(str, args))}: {result.stderr.decode().strip()}")
     return result.stdout.decode().strip()
+
+
+def program_window(session, timeout=15):
+    """The program's window as an AT-SPI accessible, once it is on the bus and showing."""
+    import pyatspi
+
+    def found():
+        if not session.program_alive():
+            raise Failure("the program ended: " + session.output_of("program"))
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "klaverin" and app.childCount > 0:
+                frame = app.getChildAtIndex(0)
+                if frame is not None and frame.getState().contains(pyatspi.STATE_SHOWING):
+                    return frame
+        return None
+
+    return session.wait_for("the program's window on the accessibility bus", found, timeout=timeout)
