@@ -2,12 +2,14 @@
 
 #include "ui_Unit1.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <optional>
@@ -18,6 +20,7 @@
 #include "catalogue/ResetAssembly.h"
 #include "catalogue/SelectPart.h"
 #include "model/EvaluateSpecSheet.h"
+#include "window/Accessible.h"
 
 using namespace klaverin;
 
@@ -66,12 +69,21 @@ QString ValueText(const TSpecSheet& sheet, const window::TSpecValue& row) {
                : number;
 }
 
-void SetWarning(QLabel* label, bool on) {
+// A warning holds when its label is red; a screen reader hears it in the label's name,
+// and a change is announced at once, wherever the focus is.
+QString WarningName(const QLabel* label, bool on) {
+    return label->text() + (on ? QStringLiteral(": on") : QStringLiteral(": off"));
+}
+
+// Returns whether the warning has changed.
+bool SetWarning(QLabel* label, bool on) {
     const QColor& colour = on ? WarningOn : WarningOff;
-    if (label->palette().color(QPalette::WindowText) == colour) return;
+    if (label->palette().color(QPalette::WindowText) == colour) return false;
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+    label->setAccessibleName(WarningName(label, on));
+    return true;
 }
 
 } // namespace
@@ -96,6 +108,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent), Controls(std::make_unique<Ui::Form1>()), ListStyle(new TListStyle) {
     ListStyle->setParent(this);
     RegisterFontSubstitutes();
+    window::InstallAccessibleFactory();
     Controls->setupUi(this);
 
     // The window font reaches the lists' drop-down popups too, which are windows of their own.
@@ -115,6 +128,8 @@ TForm1::TForm1(QWidget* parent)
         list->setCurrentIndex(-1);
         list->setAccessibleName(Text(info.Caption));
         list->setStyle(ListStyle);
+        // A reader hears the focused list's new row as the text of its field.
+        connect(list, &QComboBox::currentIndexChanged, list, [list] { window::AnnounceListRow(list); });
         Lists[Index(slot)] = list;
         // A description line has its page's whole width, so a new text is never measured.
         auto* description = Named<QLabel>(this, info.DescriptionLabel);
@@ -135,12 +150,17 @@ TForm1::TForm1(QWidget* parent)
         label->setFont(warningFont);
         SetWarning(label, false);
         Warnings[static_cast<std::size_t>(warning.Warning)] = label;
+        auto* notice = new window::TNotice(label->parentWidget());
+        notice->setAccessibleName(label->accessibleName());
+        Notices[static_cast<std::size_t>(warning.Warning)] = notice;
     }
 
-    // Value labels name their row for screen readers.
+    // A value label's accessible name is what it shows, so a reader going through the
+    // page hears each caption followed by its values; the caption labels its (first) value.
     auto valueLabel = [this](std::string_view name, std::string_view caption) {
         auto* label = Named<QLabel>(this, name);
-        label->setAccessibleName(Named<QLabel>(this, caption)->text());
+        auto* captionLabel = Named<QLabel>(this, caption);
+        if (!captionLabel->buddy()) captionLabel->setBuddy(label);
         return FittedValue(label);
     };
     for (std::size_t i = 0; i < Values.size(); ++i) {
@@ -169,9 +189,11 @@ TForm1::TForm1(QWidget* parent)
     };
     for (std::size_t i = 0; i < SlotCount; ++i)
         connect(Lists[i], &QComboBox::activated, this, ListHandlers[i]);
+    // A box's tick changes from outside in several ways (a click, Space, an assistive
+    // toggle, which emits no `clicked`); every one of them emits `toggled`.
     for (int box = FirstOrdinaryBox; box <= LastOrdinaryBox; ++box)
-        connect(Box(box), &QCheckBox::clicked, this, &TForm1::CheckBox19Click);
-    connect(Box(ExclusiveBox), &QCheckBox::clicked, this, &TForm1::CheckBox20Click);
+        connect(Box(box), &QCheckBox::toggled, this, &TForm1::CheckBox19Click);
+    connect(Box(ExclusiveBox), &QCheckBox::toggled, this, &TForm1::CheckBox20Click);
     connect(Controls->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     FormCreate();
@@ -181,6 +203,9 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
     ShowAssembly(ResetAssembly(Assembly));
+    // Lines left empty by the reset are named too.
+    for (TSlotKind slot : AllSlots)
+        if (Assembly.Slot(slot).Description.empty()) ShowDescription(slot);
 }
 void TForm1::Button1Click() {
     ShowAssembly(ResetAssembly(Assembly));
@@ -263,19 +288,39 @@ void TForm1::ShowAssembly(const TSpecSheet& sheet) {
         // Compared as the engine holds them, so an unchanged line costs no conversion.
         if (ShownDescriptions[Index(slot)] != state.Description) {
             ShownDescriptions[Index(slot)] = state.Description;
-            Descriptions[Index(slot)]->setText(Text(state.Description));
+            ShowDescription(slot);
         }
     }
     for (int box = FirstOrdinaryBox; box <= ExclusiveBox; ++box) {
-        // setChecked emits no `clicked`, so the option handlers do not run again.
+        // Ticks set here are the engine's, not the player's: no handler runs for them.
         const bool ticked = Assembly.Options.IsTicked(box);
-        if (Box(box)->isChecked() != ticked) Box(box)->setChecked(ticked);
+        if (Box(box)->isChecked() != ticked) {
+            const QSignalBlocker quiet(Box(box));
+            Box(box)->setChecked(ticked);
+        }
     }
-    for (const TValueLabel& value : Values) ShowValue(value.Fit, ValueText(sheet, *value.Row));
-    ShowValue(CoreType, Text(Assembly.CoreType));
-    ShowValue(Grade, Text(sheet.Grade));
-    for (const window::TWarningLabel& warning : window::WarningLabels)
-        SetWarning(Warnings[static_cast<std::size_t>(warning.Warning)], sheet.IsOn(warning.Warning));
+    for (const TValueLabel& value : Values) ShowText(value.Fit, ValueText(sheet, *value.Row));
+    ShowText(CoreType, Text(Assembly.CoreType));
+    ShowText(Grade, Text(sheet.Grade));
+    for (const window::TWarningLabel& warning : window::WarningLabels) {
+        const auto index = static_cast<std::size_t>(warning.Warning);
+        if (SetWarning(Warnings[index], sheet.IsOn(warning.Warning)))
+            Notices[index]->Announce(Warnings[index]->accessibleName());
+    }
+}
+
+// A description line is named after its slot; the 装備解除 row has no description, and
+// its line is named after the row.
+void TForm1::ShowDescription(TSlotKind slot) {
+    const TSlotState& state = Assembly.Slot(slot);
+    QLabel* label = Descriptions[Index(slot)];
+    const QString text = Text(state.Description);
+    label->setText(text);
+    const QString what =
+        text.isEmpty() && state.SelectedRow >= 0
+            ? Text(CatalogueOf(slot)[static_cast<std::size_t>(state.SelectedRow)].DisplayName)
+            : text;
+    label->setAccessibleName(Text(InfoOf(slot).Caption) + QStringLiteral(": ") + what);
 }
 
 TForm1::TFittedLabel TForm1::Fitted(QLabel* label) {
@@ -286,13 +331,6 @@ void TForm1::ShowText(const TFittedLabel& fit, const QString& text) {
     if (fit.Label->text() == text) return;
     fit.Label->setText(text);
     FitToText(fit);
-}
-// A value label is named by its row's caption; what it shows is its description, so
-// that a screen reader says both ("ＡＰ", "8320").
-void TForm1::ShowValue(const TFittedLabel& fit, const QString& text) {
-    if (fit.Label->text() == text) return;
-    ShowText(fit, text);
-    fit.Label->setAccessibleDescription(text);
 }
 
 // Laying out a text to measure it is most of what a pick costs, and a number's width is

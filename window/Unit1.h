@@ -20,6 +20,9 @@ class QStyle;
 namespace Ui {
 class Form1;
 }
+namespace klaverin::window {
+class TNotice;
+}
 
 // The main window. It owns the one assembly; every handler hands the player's action
 // to the engine and then shows the engine's whole state. The window keeps no numbers
@@ -74,12 +77,12 @@ private:
 
     void SelectSlot(klaverin::TSlotKind slot);
     void ShowAssembly(const klaverin::TSpecSheet& sheet);
+    void ShowDescription(klaverin::TSlotKind slot);
     [[nodiscard]] QCheckBox* Box(int box) const noexcept;
 
     static TFittedLabel Fitted(QLabel* label);
     static TFittedLabel FittedValue(QLabel* label);
     static void ShowText(const TFittedLabel& fit, const QString& text);
-    static void ShowValue(const TFittedLabel& fit, const QString& text);
     static void FitToText(const TFittedLabel& fit);
     static int NeededWidth(const TFittedLabel& fit);
 
@@ -95,6 +98,7 @@ private:
     TFittedLabel CoreType;
     TFittedLabel Grade;
     std::array<QLabel*, klaverin::WarningCount> Warnings{};
+    std::array<klaverin::window::TNotice*, klaverin::WarningCount> Notices{}; // owned by the form
 };
 
 // The one main window, created by the program's entry point.

@@ -187,39 +187,6 @@ constexpr TValueEdge ValueEdges[] = {
     {"Label82", 178}, {"Label83", 178}, {"Label84", 178},
 };
 
-// The row caption that a screen reader names each value by.
-struct TValueName {
-    const char* Label;
-    const char* Name;
-};
-constexpr TValueName ValueNames[] = {
-    {"Label37", "ＡＰ"},
-    {"Label38", "ＷＥＩＧＨＴ"},
-    {"Label39", "ＳＵＲＰＬＵＳ　ＥＰ"},
-    {"Label79", "ＥＰ　ＯＵＴＰＵＴ"},
-    {"Label76", "ＥＰ　ＯＵＴＰＵＴ"},
-    {"Label80", "ＣＯＲＥ　ＷＰ"},
-    {"Label75", "ＣＯＲＥ　ＷＰ"},
-    {"Label81", "ＬＥＧＳ　ＷＰ"},
-    {"Label77", "ＬＥＧＳ　ＷＰ"},
-    {"Label40", "ＰＲＩＣＥ"},
-    {"Label41", "ＣＯＲＥ　ＴＹＰＥ"},
-    {"Label42", "ＯＦＦＥＮＳＩＶＥ　ＰＯＩＮＴ"},
-    {"Label43", "ＤＥＦＥＮＳＩＶＥ　ＰＯＩＮＴ"},
-    {"Label70", "ＤＥＦ　ＳＨＥＬＬ"},
-    {"Label74", "ＤＥＦ　ＥＮＥＲＧＹ"},
-    {"Label44", "ＳＴＡＢＩＬＩＴＹ"},
-    {"Label45", "ＭＯＶＩＮＧ　ＡＢＩＬＩＴＹ"},
-    {"Label46", "ＴＵＲＮＩＮＧ　ＡＢＩＬＩＴＹ"},
-    {"Label47", "ＲＩＳＩＮＧ　ＡＢＩＬＩＴＹ"},
-    {"Label48", "ＣＯＯＬＩＮＧ　ＥＦＦＩＣＩＥＮＣＹ"},
-    {"Label49", "ＲＡＤＡＲ　ＡＢＩＬＩＴＹ"},
-    {"Label50", "ＳＥＮＳＯＲ　ＡＢＩＬＩＴＹ"},
-    {"Label51", "ＦＣＳ　ＰＥＲＦＯＲＭＡＮＣＥ"},
-    {"Label52", "ＯＶＥＲＡＬＬ"},
-    {"Label53", "ＧＲＡＤＥ"},
-};
-
 QString ParentName(const QWidget* widget) {
     // A page of a tab widget sits in the tab widget's own page stack.
     for (const QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
@@ -502,7 +469,7 @@ private slots:
         for (TSlotKind slot : AllSlots) {
             QComboBox* list = Driver->List(slot);
             QCOMPARE(list->accessibleName(), Utf8(InfoOf(slot).Caption));
-            // Where a list's name is its current row (Linux), its caption labels it instead.
+            // Its caption labels it too, as readers that go by relations expect.
             QAccessibleInterface* access = QAccessible::queryAccessibleInterface(list);
             QVERIFY(access);
             QStringList labelledBy;
@@ -516,19 +483,6 @@ private slots:
             QCOMPARE(check->text(QAccessible::Name), Driver->Box(box)->text());
             QVERIFY(!check->text(QAccessible::Name).isEmpty());
         }
-        for (const TValueName& value : ValueNames) {
-            QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Driver->Label(value.Label));
-            QVERIFY(label);
-            QCOMPARE(label->text(QAccessible::Name), QString::fromUtf8(value.Name));
-        }
-        // The reader says the name, then what the label shows, and follows its changes.
-        QAccessibleInterface* ap = QAccessible::queryAccessibleInterface(Driver->Label("Label37"));
-        QCOMPARE(ap->text(QAccessible::Description), QStringLiteral("8320"));
-        QAccessibleInterface* grade = QAccessible::queryAccessibleInterface(Driver->Label("Label53"));
-        QCOMPARE(grade->text(QAccessible::Description), QStringLiteral("ＧＯＯＤ（T_T）"));
-        QVERIFY(Driver->Pick(TSlotKind::Head, 11));
-        QCOMPARE(ap->text(QAccessible::Description), Driver->TextOf("Label37"));
-        QVERIFY(ap->text(QAccessible::Description) != QStringLiteral("8320"));
     }
 };
 

@@ -4,6 +4,7 @@
 // its engine holds, and the engine must hold what the same actions give when handed
 // to it directly.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -45,6 +46,12 @@ int FromEnvironment(const char* name, int fallback) {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok && value > 0 ? value : fallback;
+}
+
+// What a screen reader gets as the control's name.
+QString NameHeard(const QObject* control) {
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(const_cast<QObject*>(control));
+    return access ? access->text(QAccessible::Name) : QStringLiteral("<no accessible interface>");
 }
 
 QString Shown(const TSpecSheet& sheet, const window::TSpecValue& row) {
@@ -293,9 +300,8 @@ class TRandomSessionTest : public QObject {
             if (label->text() != texts[i])
                 return QStringLiteral("%1 shows \"%2\", the engine gives \"%3\"")
                     .arg(labels[i], label->text(), texts[i]);
-            if (label->accessibleDescription() != texts[i])
-                return QStringLiteral("%1 tells screen readers \"%2\"")
-                    .arg(labels[i], label->accessibleDescription());
+            if (const QString heard = NameHeard(label); heard != texts[i])
+                return QStringLiteral("%1 tells screen readers \"%2\"").arg(labels[i], heard);
             if (QString misplaced = Misplaced(label); !misplaced.isEmpty()) return misplaced;
         }
 

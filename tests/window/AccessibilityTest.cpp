@@ -1,0 +1,334 @@
+// What a screen reader gets, through the toolkit's accessible interfaces in process:
+// names, states, the events that make a reader speak, and accessibility actions on
+// boxes, lists, the button and tabs, each followed by the window against its engine.
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "WindowDriver.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/OptionParts.h"
+#include "catalogue/ResetAssembly.h"
+#include "catalogue/SelectPart.h"
+#include "model/EvaluateSpecSheet.h"
+#include "window/SpecRows.h"
+
+using namespace klaverin;
+using namespace klaverin::test;
+
+namespace {
+
+QAccessibleInterface* Access(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+QString NameOf(QObject* object) {
+    QAccessibleInterface* access = Access(object);
+    return access ? access->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+// The accessible children of a control that have this role.
+QList<QAccessibleInterface*> ChildrenOf(QObject* control, QAccessible::Role role) {
+    QList<QAccessibleInterface*> found;
+    QAccessibleInterface* access = Access(control);
+    for (int i = 0; access && i < access->childCount(); ++i)
+        if (QAccessibleInterface* child = access->child(i); child && child->role() == role) found << child;
+    return found;
+}
+
+} // namespace
+
+class TAccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TWindowDriver> Driver;
+    TAssembly Expected; // the same actions handed to the engine directly
+    TSpecSheet ExpectedSheet;
+
+    // The window shows what the engine holds, and the engine holds what the same
+    // actions give when handed to it directly.
+    void VerifyWindowIsEngine() {
+        const TAssembly& held = Driver->Form().CurrentAssembly();
+        QVERIFY2(held == Expected, "the window's assembly differs from the engine driven directly");
+        const TSpecSheet sheet = EvaluateSpecSheet(held);
+        QVERIFY(sheet == ExpectedSheet);
+        for (int box = FirstOrdinaryBox; box <= ExclusiveBox; ++box)
+            QVERIFY2(Driver->Box(box)->isChecked() == held.Options.IsTicked(box),
+                     qPrintable(QStringLiteral("CheckBox%1").arg(box)));
+        for (TSlotKind slot : AllSlots)
+            QCOMPARE(Driver->List(slot)->currentIndex(), held.Slot(slot).SelectedRow);
+        for (const window::TSpecValue& row : window::SpecValues) {
+            const QString number = QString::number(sheet.*row.Field);
+            QCOMPARE(Driver->TextOf(Utf8(row.Label)), row.Form == window::TValueForm::Parenthesised
+                                                          ? QStringLiteral("（%1）").arg(number)
+                                                          : number);
+        }
+    }
+
+    // Offered actions are checked to be offered; a check box's Press is not offered
+    // (its Toggle is) but the toolkit still carries it out, as a click.
+    static void DoAction(QObject* control, const QString& action) {
+        QAccessibleInterface* access = Access(control);
+        QVERIFY(access && access->actionInterface());
+        if (!(qobject_cast<QCheckBox*>(control) && action == QAccessibleActionInterface::pressAction()))
+            QVERIFY2(access->actionInterface()->actionNames().contains(action), qPrintable(action));
+        access->actionInterface()->doAction(action);
+    }
+    // Press clicks after a moment, as the toolkit animates it.
+    void WaitForEngine() {
+        QTest::qWaitFor([this] { return Driver->Form().CurrentAssembly() == Expected; }, 1000);
+    }
+
+private slots:
+    void init() {
+        Driver = std::make_unique<TWindowDriver>();
+        Expected = TAssembly{};
+        ExpectedSheet = ResetAssembly(Expected);
+    }
+    void cleanup() { Driver.reset(); }
+
+    void namesAtStart_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        const auto row = [](const char* control, const char* name) {
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(name);
+        };
+        row("Label18", "ＡＰ"); // captions by their caption
+        row("Label37", "8320"); // values by what they show
+        row("Label71", "ＥＰ　ＯＵＴＰＵＴ");
+        row("Label79", "4892");
+        row("Label82", "／");
+        row("Label76", "6000");
+        row("Label70", "（1592）");
+        row("Label41", "ＯＢ");
+        row("Label53", "ＧＯＯＤ（T_T）");
+        row("Label14", "整備不完全: off"); // warnings by whether they hold
+        row("Label15", "重量過多: off");
+        row("Label16", "腕部重量過多: off");
+        row("Label17", "出力不足: off");
+        row("ComboBox1", "ＨＥＡＤ"); // lists by their caption, boxes by theirs
+        row("CheckBox20", "ＯＰ－ＬＩＭＩＴＥＲ");
+        row("Label63", "ＩＮＳＩＤＥ: 装備解除"); // the 装備解除 row has no description
+    }
+    void namesAtStart() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        auto* widget = Driver->Find<QWidget>(control);
+        QVERIFY(widget);
+        QCOMPARE(NameOf(widget), name);
+    }
+
+    void warningShowsItsTextAndTellsItsStateInItsName() {
+        QVERIFY(Driver->Pick(TSlotKind::Booster, 7)); // 装備解除 with ordinary legs
+        ExpectedSheet = SelectPart(Expected, TSlotKind::Booster, 7);
+        QCOMPARE(Driver->TextOf("Label14"), QStringLiteral("整備不完全"));
+        QCOMPARE(NameOf(Driver->Label("Label14")), QStringLiteral("整備不完全: on"));
+        QCOMPARE(NameOf(Driver->Label("Label15")), QStringLiteral("重量過多: off"));
+        // Announced through a notification of the warnings' group, one per warning,
+        // that a reader speaks when it appears (it appears only while a client listens).
+        QStringList notices;
+        for (QAccessibleInterface* notice :
+             ChildrenOf(Driver->Find<QGroupBox>(QStringLiteral("GroupBox5")), QAccessible::Notification))
+            notices << notice->text(QAccessible::Name);
+        QCOMPARE(notices,
+                 (QStringList{"整備不完全: on", "重量過多: off", "腕部重量過多: off", "出力不足: off"}));
+        QVERIFY(Driver->Pick(TSlotKind::Booster, 0));
+        ExpectedSheet = SelectPart(Expected, TSlotKind::Booster, 0);
+        QCOMPARE(NameOf(Driver->Label("Label14")), QStringLiteral("整備不完全: off"));
+        VerifyWindowIsEngine();
+    }
+
+    // Read in screen order, row by row, the sheet says each caption with its values.
+    void sheetReadsInScreenOrder() {
+        auto* sheet = Driver->Find<QGroupBox>(QStringLiteral("GroupBox6"));
+        QList<QLabel*> labels = sheet->findChildren<QLabel*>();
+        std::sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) {
+            return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+        });
+        QStringList lines;
+        int top = -1;
+        for (QLabel* label : labels) {
+            if (label->y() != top) lines << QString();
+            top = label->y();
+            lines.last() += (lines.last().isEmpty() ? QString() : QStringLiteral(" ")) + NameOf(label);
+        }
+        QVERIFY2(lines.contains(QStringLiteral("ＡＰ 8320")), qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains(QStringLiteral("ＥＰ　ＯＵＴＰＵＴ 4892 ／ 6000")));
+        QVERIFY(lines.contains(QStringLiteral("ＤＥＦ　ＳＨＥＬＬ （1592）")));
+        QVERIFY(lines.contains(QStringLiteral("ＧＲＡＤＥ ＧＯＯＤ（T_T）")));
+        QCOMPARE(lines.size(), 24); // every row once
+    }
+
+    // Each value is tied to its row, and a new value is sent as a name change.
+    void valuesFollowTheirRow() {
+        for (const window::TSpecValue& row : window::SpecValues) {
+            QAccessibleInterface* value = Access(Driver->Label(Utf8(row.Label)));
+            const bool first = std::find_if(window::SpecValues.begin(), window::SpecValues.end(),
+                                            [&](const window::TSpecValue& other) {
+                                                return other.CaptionLabel == row.CaptionLabel;
+                                            })
+                                   ->Label == row.Label;
+            if (!first) continue; // a second value is tied to the row by its place
+            QStringList labelledBy;
+            for (const auto& [other, relation] : value->relations(QAccessible::Label))
+                labelledBy << other->text(QAccessible::Name);
+            QVERIFY2(labelledBy.contains(Driver->TextOf(Utf8(row.CaptionLabel))),
+                     qPrintable(Utf8(row.Label)));
+        }
+        QVERIFY(Driver->Pick(TSlotKind::Head, 11));
+        ExpectedSheet = SelectPart(Expected, TSlotKind::Head, 11);
+        const QString ap = Driver->TextOf("Label37");
+        QVERIFY(ap != QStringLiteral("8320"));
+        QCOMPARE(NameOf(Driver->Label("Label37")), ap);
+        // The description line follows its slot.
+        QCOMPARE(NameOf(Driver->Label("Label55")),
+                 QStringLiteral("ＨＥＡＤ: ") + Utf8(Expected.Slot(TSlotKind::Head).Description));
+        VerifyWindowIsEngine();
+    }
+
+    // A list's current row is its value and its text.
+    void listTellsItsCurrentRow() {
+        QComboBox* legs = Driver->List(TSlotKind::Legs);
+        QAccessibleInterface* access = Access(legs);
+        QCOMPARE(access->role(), QAccessible::ComboBox);
+        QVERIFY(access->textInterface());
+        QCOMPARE(access->textInterface()->text(0, -1), legs->currentText());
+        QCOMPARE(access->text(QAccessible::Value), legs->currentText());
+        legs->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(legs, Qt::Key_Down);
+        ExpectedSheet = SelectPart(Expected, TSlotKind::Legs, 1);
+        QCOMPARE(access->textInterface()->text(0, -1), legs->itemText(1));
+        QCOMPARE(access->textInterface()->characterCount(), legs->itemText(1).size());
+        // Shown whole and selected, as a native list's field, which is what makes a
+        // reader speak the new row.
+        int start = -1;
+        int end = -1;
+        access->textInterface()->selection(0, &start, &end);
+        QCOMPARE(access->textInterface()->selectionCount(), 1);
+        QCOMPARE(end - start, legs->itemText(1).size());
+        VerifyWindowIsEngine();
+    }
+
+    // The list's actions: Increase and Decrease are picks, as Down and Up; a take-over
+    // through them hides the BOOSTER list as a click would.
+    void listActions() {
+        QComboBox* legs = Driver->List(TSlotKind::Legs);
+        Driver->Pick(TSlotKind::Legs, 23);
+        ExpectedSheet = SelectPart(Expected, TSlotKind::Legs, 23);
+        DoAction(legs, QAccessibleActionInterface::increaseAction());
+        ExpectedSheet = SelectPart(Expected, TSlotKind::Legs, 24);
+        QVERIFY(Driver->List(TSlotKind::Booster)->isHidden());
+        VerifyWindowIsEngine();
+        DoAction(legs, QAccessibleActionInterface::decreaseAction());
+        ExpectedSheet = SelectPart(Expected, TSlotKind::Legs, 23);
+        QVERIFY(!Driver->List(TSlotKind::Booster)->isHidden());
+        VerifyWindowIsEngine();
+        // At the last row there is nowhere to go: nothing changes.
+        QVERIFY(Driver->Pick(TSlotKind::Legs, 33));
+        ExpectedSheet = SelectPart(Expected, TSlotKind::Legs, 33);
+        DoAction(legs, QAccessibleActionInterface::increaseAction());
+        VerifyWindowIsEngine();
+        // A hidden list takes no action.
+        DoAction(Driver->List(TSlotKind::Booster), QAccessibleActionInterface::decreaseAction());
+        VerifyWindowIsEngine();
+        // Press opens the drop-down and picks nothing.
+        DoAction(legs, QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(legs->view()->isVisible());
+        QVERIFY(Access(legs)->state().expanded);
+        DoAction(legs, QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!legs->view()->isVisible());
+        VerifyWindowIsEngine();
+    }
+
+    void boxActions_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+        QTest::newRow("press") << QAccessibleActionInterface::pressAction();
+    }
+    void boxActions() {
+        QFETCH(QString, action);
+        const auto act = [&](int box) {
+            DoAction(Driver->Box(box), action);
+            ExpectedSheet = SetOption(Expected, box, !Expected.Options.IsTicked(box));
+            WaitForEngine();
+        };
+        act(7); // ＯＰ－ＢＡＬＡＮＣ: its price and stability count
+        QCOMPARE(Driver->TextOf("Label40"), QStringLiteral("245400"));
+        QCOMPARE(Driver->TextOf("Label44"), QStringLiteral("3507"));
+        VerifyWindowIsEngine();
+        Driver->ClickBox(5); // a real click, then the exclusive box through its action
+        ExpectedSheet = SetOption(Expected, 5, true);
+        act(20);
+        QCOMPARE(Driver->TextOf("Label40"), QStringLiteral("222400"));
+        VerifyWindowIsEngine();
+        QVERIFY(!Driver->Box(5)->isChecked() && !Driver->Box(7)->isChecked());
+        act(12); // an ordinary box clears the exclusive one
+        QVERIFY(!Driver->Box(20)->isChecked());
+        VerifyWindowIsEngine();
+        act(12);
+        VerifyWindowIsEngine();
+        // The next pick keeps the ticks.
+        QVERIFY(Driver->Pick(TSlotKind::Head, 3));
+        ExpectedSheet = SelectPart(Expected, TSlotKind::Head, 3);
+        VerifyWindowIsEngine();
+    }
+
+    void buttonAndTabActions() {
+        Driver->ClickBox(9);
+        QVERIFY(Driver->Pick(TSlotKind::Arms, 14));
+        QVERIFY(!(Driver->Form().CurrentAssembly() == Expected));
+        DoAction(Driver->Find<QPushButton>(QStringLiteral("Button1")),
+                 QAccessibleActionInterface::pressAction());
+        ExpectedSheet = ResetAssembly(Expected);
+        WaitForEngine();
+        VerifyWindowIsEngine();
+        QAccessibleInterface* tabs = Access(Driver->Pages()->tabBar());
+        QCOMPARE(tabs->childCount(), 2);
+        QAccessibleInterface* descriptions = tabs->child(0);
+        QCOMPARE(descriptions->text(QAccessible::Name), QStringLiteral("パーツ紹介"));
+        QCOMPARE(tabs->indexOfChild(descriptions), 0);
+        descriptions->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Driver->Pages()->currentIndex(), 0);
+        QVERIFY(descriptions->state().selected);
+        QVERIFY(!tabs->child(1)->state().selected);
+    }
+
+    // At start the HEAD list alone has the focus; the front tab is the selected one.
+    void focusAndSelectedAtStart() {
+        QWidget* window = &Driver->Form();
+        QAccessibleInterface* root = Access(window);
+        QStringList focused;
+        std::vector<QAccessibleInterface*> pending{root};
+        while (!pending.empty()) {
+            QAccessibleInterface* node = pending.back();
+            pending.pop_back();
+            if (node->state().focused)
+                focused << node->text(QAccessible::Name) + "/" + QString::number(node->role());
+            for (int i = 0; i < node->childCount(); ++i)
+                if (QAccessibleInterface* child = node->child(i)) pending.push_back(child);
+        }
+        QCOMPARE(focused, QStringList{QStringLiteral("ＨＥＡＤ/%1").arg(QAccessible::ComboBox)});
+        QAccessibleInterface* tabs = Access(Driver->Pages()->tabBar());
+        QVERIFY(tabs->child(1)->state().selected);
+        QVERIFY(!tabs->child(0)->state().selected);
+        QVERIFY(!tabs->child(1)->state().focused);
+        // With the focus on the tab bar, the front tab is focused too.
+        Driver->Pages()->tabBar()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tabs->child(1)->state().focused);
+        QVERIFY(!tabs->child(0)->state().focused);
+    }
+};
+
+QTEST_MAIN(TAccessibilityTest)
+#include "AccessibilityTest.moc"

@@ -1,0 +1,254 @@
+#include "window/Accessible.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QHash>
+#include <QPointer>
+#include <QTabBar>
+
+namespace klaverin::window {
+namespace {
+
+// A pick-only list: its current row is its value and its text.
+class TListAccess : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TListAccess(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    [[nodiscard]] QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return List()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = Popup() && Popup()->isVisible();
+        state.collapsed = !state.expanded;
+        return state;
+    }
+
+    // The open drop-down, once the list has made one.
+    [[nodiscard]] QAbstractItemView* Popup() const { return List()->findChild<QAbstractItemView*>(); }
+    [[nodiscard]] int childCount() const override { return Popup() ? 1 : 0; }
+    [[nodiscard]] QAccessibleInterface* child(int index) const override {
+        return index == 0 && Popup() ? QAccessible::queryAccessibleInterface(Popup()) : nullptr;
+    }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && Popup() && child->object() == Popup() ? 0 : -1;
+    }
+
+    // Press opens or closes the drop-down; Increase and Decrease move the row as Down
+    // and Up on the closed list do, and are the player's pick like them.
+    [[nodiscard]] QStringList actionNames() const override {
+        return QStringList{pressAction(), showMenuAction(), increaseAction(), decreaseAction()} +
+               QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        QComboBox* list = List();
+        if (action == pressAction() || action == showMenuAction()) {
+            if (Popup() && Popup()->isVisible())
+                list->hidePopup();
+            else
+                list->showPopup();
+        } else if (action == increaseAction() || action == decreaseAction()) {
+            const int row = list->currentIndex() + (action == increaseAction() ? 1 : -1);
+            if (!list->isEnabled() || !list->isVisible() || row < 0 || row >= list->count()) return;
+            list->setCurrentIndex(row);
+            emit list->activated(row);
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+    [[nodiscard]] QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == increaseAction()) return {QStringLiteral("Down")};
+        if (action == decreaseAction()) return {QStringLiteral("Up")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+    // The text: the current row, shown whole and selected, as a native list's field.
+    void selection(int index, int* start, int* end) const override {
+        *start = 0;
+        *end = index == 0 ? characterCount() : 0;
+    }
+    [[nodiscard]] int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
+    void addSelection(int /*start*/, int /*end*/) override {}
+    void removeSelection(int /*index*/) override {}
+    void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+    [[nodiscard]] int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    [[nodiscard]] QString text(int start, int end) const override {
+        const QString shown = List()->currentText();
+        if (end < 0 || end > shown.size()) end = static_cast<int>(shown.size());
+        start = std::clamp(start, 0, end);
+        return shown.mid(start, end - start);
+    }
+    [[nodiscard]] int characterCount() const override {
+        return static_cast<int>(List()->currentText().size());
+    }
+    [[nodiscard]] QRect characterRect(int /*offset*/) const override { return rect(); }
+    [[nodiscard]] int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    void scrollToSubstring(int /*start*/, int /*end*/) override {}
+    [[nodiscard]] QString attributes(int /*offset*/, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+};
+
+class TTabBarAccess;
+
+// One tab of the tab bar: the toolkit's own reports the front tab `focused` and never
+// `selected`.
+class TTabAccess : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TTabAccess(QTabBar* tabs, int index) : Tabs(tabs), Index(index) {}
+
+    [[nodiscard]] bool isValid() const override { return Tabs && Index < Tabs->count(); }
+    [[nodiscard]] QObject* object() const override { return nullptr; }
+    [[nodiscard]] QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(Tabs.data());
+    }
+    [[nodiscard]] QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    [[nodiscard]] int childCount() const override { return 0; }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+    [[nodiscard]] QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (!isValid()) return {};
+        if (kind == QAccessible::Name) return Tabs->tabText(Index);
+        if (kind == QAccessible::Description) return Tabs->tabToolTip(Index);
+        return {};
+    }
+    void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
+    [[nodiscard]] QAccessible::Role role() const override { return QAccessible::PageTab; }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.focusable = true;
+        state.selectable = true;
+        const bool front = Tabs->currentIndex() == Index;
+        state.selected = front;
+        state.focused = front && Tabs->hasFocus();
+        state.disabled = !Tabs->isTabEnabled(Index);
+        state.invisible = !Tabs->isVisible() || !Tabs->isTabVisible(Index);
+        return state;
+    }
+    [[nodiscard]] QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect tab = Tabs->tabRect(Index);
+        return {Tabs->mapToGlobal(tab.topLeft()), tab.size()};
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    [[nodiscard]] QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (isValid() && action == pressAction()) Tabs->setCurrentIndex(Index);
+    }
+    [[nodiscard]] QStringList keyBindingsForAction(const QString& /*action*/) const override { return {}; }
+
+private:
+    QPointer<QTabBar> Tabs;
+    int Index;
+};
+
+class TTabBarAccess : public QAccessibleWidget {
+public:
+    explicit TTabBarAccess(QTabBar* tabs) : QAccessibleWidget(tabs, QAccessible::PageTabList) {}
+    ~TTabBarAccess() override {
+        for (const QAccessible::Id id : std::as_const(Children)) QAccessible::deleteAccessibleInterface(id);
+    }
+    TTabBarAccess(const TTabBarAccess&) = delete;
+    TTabBarAccess& operator=(const TTabBarAccess&) = delete;
+
+    [[nodiscard]] QTabBar* Tabs() const { return static_cast<QTabBar*>(widget()); }
+
+    [[nodiscard]] int childCount() const override { return Tabs()->count(); }
+    [[nodiscard]] QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= Tabs()->count()) return nullptr;
+        if (const auto found = Children.constFind(index); found != Children.cend())
+            return QAccessible::accessibleInterface(*found);
+        auto* tab = new TTabAccess(Tabs(), index);
+        Children.insert(index, QAccessible::registerAccessibleInterface(tab));
+        return tab;
+    }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
+        for (auto it = Children.cbegin(); it != Children.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child) return it.key();
+        return -1;
+    }
+    [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override {
+        const int index = Tabs()->tabAt(Tabs()->mapFromGlobal(QPoint(x, y)));
+        return index >= 0 ? child(index) : nullptr;
+    }
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && accessibleNameIsUnset())
+            return Tabs()->tabText(Tabs()->currentIndex());
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    [[nodiscard]] bool accessibleNameIsUnset() const { return Tabs()->accessibleName().isEmpty(); }
+    mutable QHash<int, QAccessible::Id> Children;
+};
+
+QAccessibleInterface* Factory(const QString& key, QObject* object) {
+    if (key == QLatin1String("QComboBox")) {
+        auto* list = qobject_cast<QComboBox*>(object);
+        if (list && !list->isEditable()) return new TListAccess(list);
+    } else if (key == QLatin1String("QTabBar")) {
+        if (auto* tabs = qobject_cast<QTabBar*>(object)) return new TTabBarAccess(tabs);
+    } else if (key == QLatin1String("klaverin::window::TNotice")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+// Only the insertion is sent: a reader speaks the removal of a selected text as
+// "Selection deleted" before the new row.
+void AnnounceListRow(QComboBox* list) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleTextInsertEvent event(list, 0, list->currentText());
+    QAccessible::updateAccessibility(&event);
+}
+
+TNotice::TNotice(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void TNotice::Announce(const QString& text) {
+    setAccessibleName(text);
+    if (!QAccessible::isActive()) return;
+    // Appearing is what a reader presents; the notice stays up, empty and of no size,
+    // until the next one, so the reader can still read it when the event arrives.
+    hide();
+    show();
+}
+
+} // namespace klaverin::window
