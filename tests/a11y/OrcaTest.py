@@ -15,7 +15,8 @@ import re
 import sys
 import time
 
-from a11ysession import Failure, Session, program_window, xdotool
+from a11ysession import Failure, Session, program_window, ui_texts, xdotool
+from AtspiClientTest import Probe
 
 LIMIT_SECONDS = 60
 # SPEECH OUTPUT: 'text' and then the voice it is spoken in, {...} or [{...}].
@@ -30,8 +31,10 @@ LISTS = [
     ("ＢＯＯＳＴＥＲ", "ＢＲ－ＦＬＡ／１０"),
 ]
 
-# What flat review must read on the ＳＰＥＣ page of the default assembly.
-FLAT_REVIEW = ["ＡＰ 8320", "ＥＰ　ＯＵＴＰＵＴ 4892 ／ 6000", "ＰＲＩＣＥ 222400", "ＧＲＡＤＥ ＧＯＯＤ（T_T）"]
+# What the keys below do to the engine, for the sheet that flat review must read:
+# Down and Up on HEAD, End and Home on BOOSTER, Space on the first box.
+ACTIONS = ["pick", "ComboBox1", "1", "pick", "ComboBox1", "0", "pick", "ComboBox8", "7",
+           "pick", "ComboBox8", "0", "tick", "5", "1"]
 
 
 def orca_settings(prefs):
@@ -113,6 +116,11 @@ class Listener:
         return said
 
 
+def has_words(line, words):
+    """Whether `words` occur in `line` as whole words, in order, nothing between."""
+    return f" {words} " in f" {line} "
+
+
 def joined(said):
     return " ".join(said)
 
@@ -120,7 +128,7 @@ def joined(said):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
-    parser.add_argument("--probe", required=True)  # same arguments as the client test
+    parser.add_argument("--probe", required=True)
     parser.add_argument("--ui", required=True)
     args = parser.parse_args()
     started = time.monotonic()
@@ -173,8 +181,9 @@ def main():
 
         # End on the BOOSTER list unequips it, and the incomplete-assembly warning comes on.
         xdotool(session, "key", "End")
-        hear("the BOOSTER list's 装備解除 after End", lambda said: "装備解除" in joined(said))
-        hear("that 整備不完全 came on", lambda said: "整備不完全" in joined(said), timeout=2.0)
+        said = hear("the BOOSTER list's 装備解除 after End", lambda said: "装備解除" in joined(said))
+        if "整備不完全: on" not in joined(said):
+            hear("that 整備不完全 came on", lambda said: "整備不完全: on" in joined(said), timeout=2.0)
         xdotool(session, "key", "Home")
         hear("the BOOSTER list's first part after Home", lambda said: "ＢＲ－ＦＬＡ／１０" in joined(said))
 
@@ -208,8 +217,12 @@ def main():
             if not said or said == lines[-len(said):]:
                 break
             lines += said
-        for want in FLAT_REVIEW:
-            check(any(want in line for line in lines), f"flat review never read {want!r}")
+        # Every ＳＰＥＣ row must be read as its caption and then its own figures, and
+        # every warning with its state, as the engine has them after the same actions.
+        expected = Probe(args.probe, ui_texts(args.ui)).state(ACTIONS)
+        wanted = list(expected["rows"].values()) + [f"{w}: {on}" for w, on in expected["warnings"].items()]
+        for want in wanted:
+            check(any(has_words(line, want) for line in lines), f"flat review never read {want!r}")
         print("flat review read:\n  " + "\n  ".join(lines), file=sys.stderr)
 
     took = time.monotonic() - started
