@@ -85,15 +85,16 @@ int main(int argc, char** argv) {
         const TSlotInfo& info = InfoOf(slot);
         const TSlotState& state = assembly.Slot(slot);
         const auto rows = CatalogueOf(slot);
-        const std::string_view shown =
-            IsRowOf(slot, state.SelectedRow) ? rows[static_cast<std::size_t>(state.SelectedRow)].DisplayName
-                                             : std::string_view{};
+        const std::string_view shown = IsRowOf(slot, state.SelectedRow)
+                                           ? rows[static_cast<std::size_t>(state.SelectedRow)].DisplayName
+                                           : std::string_view{};
         Print({"list", info.ListName, info.Caption, state.ListShown ? "shown" : "hidden",
                std::to_string(state.SelectedRow), shown});
         Print({"description", info.DescriptionLabel, state.Description});
     }
     for (int box = FirstOrdinaryBox; box <= ExclusiveBox; ++box)
-        Print({"box", std::to_string(box), OptionPartOf(box).Caption, assembly.Options.IsTicked(box) ? "1" : "0"});
+        Print({"box", std::to_string(box), OptionPartOf(box).Caption,
+               assembly.Options.IsTicked(box) ? "1" : "0"});
 
     // Rows in the tables' order; two values of one caption (used ／ limit) share a line.
     std::vector<std::string_view> order;
@@ -104,8 +105,10 @@ int main(int argc, char** argv) {
     }
     for (std::string_view caption : order) {
         const auto& values = rows[caption];
-        if (values.size() == 1) Print({"row", caption, values[0]});
-        else Print({"row", caption, values[0], values[1]});
+        if (values.size() == 1)
+            Print({"row", caption, values[0]});
+        else
+            Print({"row", caption, values[0], values[1]});
     }
     Print({"row", window::CoreTypeRow.CaptionLabel, assembly.CoreType});
     Print({"row", window::GradeRow.CaptionLabel, sheet.Grade});
