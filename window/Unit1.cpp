@@ -2,14 +2,19 @@
 
 #include "ui_Unit1.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QSignalBlocker>
+#include <QStyleOptionGroupBox>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <optional>
@@ -90,22 +95,69 @@ bool SetWarning(QLabel* label, bool on) {
 
 namespace {
 
-// A plain drop-down list of at most maxVisibleItems rows, not the style's menu-like
-// popup, which shows every row at once and ignores that limit. (A style sheet would
-// say the same at a far higher cost at start-up.)
-class TListStyle : public QProxyStyle {
+// Two things the fixed layout assumes of the controls it places, on top of the
+// toolkit's own style. (A style sheet would say the same at a far higher cost at start-up.)
+// - A list drops down a plain list of at most maxVisibleItems rows, not the style's
+//   menu-like popup, which shows every row at once and ignores that limit.
+// - A group box's frame runs through the middle of its title, with the title set into
+//   a gap of the line; the first row of every box is placed just below that line.
+class TLayoutStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
         if (hint == QStyle::SH_ComboBox_Popup) return 0;
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_GroupBox && part == SC_GroupBoxFrame) {
+            const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+            const int middle =
+                box && !box->text.isEmpty()
+                    ? QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget).center().y()
+                    : option->fontMetrics.height() / 2;
+            rect.setTop(option->rect.top() + middle);
+        }
+        return rect;
+    }
+
+    // The classic etched line, drawn where the frame rectangle says (the toolkit's own
+    // style would move it down by a title's height once more).
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameGroupBox) {
+            qDrawShadeRect(painter, option->rect, option->palette, true, 1, 0);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !box || box->text.isEmpty() || !(box->subControls & SC_GroupBoxFrame)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionGroupBox frame(*box);
+        frame.subControls = SC_GroupBoxFrame;
+        const QRect title = subControlRect(control, option, SC_GroupBoxLabel, widget).adjusted(-2, 0, 2, 0);
+        painter->save();
+        painter->setClipRegion(QRegion(box->rect).subtracted(title));
+        QProxyStyle::drawComplexControl(control, &frame, painter, widget);
+        painter->restore();
+        QStyleOptionGroupBox rest(*box);
+        rest.subControls &= ~SC_GroupBoxFrame;
+        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+    }
 };
 
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), Controls(std::make_unique<Ui::Form1>()), ListStyle(new TListStyle) {
+    : QWidget(parent), Controls(std::make_unique<Ui::Form1>()), ListStyle(new TLayoutStyle) {
     ListStyle->setParent(this);
     RegisterFontSubstitutes();
     window::InstallAccessibleFactory();
@@ -121,6 +173,7 @@ TForm1::TForm1(QWidget* parent)
     setFixedSize(759, 437);
     move(190, 106);
 
+    for (QGroupBox* box : findChildren<QGroupBox*>()) box->setStyle(ListStyle);
     for (TSlotKind slot : AllSlots) {
         const TSlotInfo& info = InfoOf(slot);
         auto* list = Named<QComboBox>(this, info.ListName);
@@ -128,6 +181,9 @@ TForm1::TForm1(QWidget* parent)
         list->setCurrentIndex(-1);
         list->setAccessibleName(Text(info.Caption));
         list->setStyle(ListStyle);
+        // The drop-down was made under the menu-like popup, which scrolls by arrows that
+        // never show on a plain list; a scroll bar tells that more rows exist.
+        list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         // A reader hears the focused list's new row as the text of its field.
         connect(list, &QComboBox::currentIndexChanged, list, [list] { window::AnnounceListRow(list); });
         Lists[Index(slot)] = list;

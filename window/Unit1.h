@@ -87,7 +87,7 @@ private:
     static int NeededWidth(const TFittedLabel& fit);
 
     std::unique_ptr<Ui::Form1> Controls;
-    QStyle* ListStyle; // owned by the form, shared by the fourteen lists
+    QStyle* ListStyle; // owned by the form, shared by the fourteen lists and the group boxes
     klaverin::TAssembly Assembly;
 
     std::array<QComboBox*, klaverin::SlotCount> Lists{};

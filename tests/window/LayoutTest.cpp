@@ -7,9 +7,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -443,6 +445,46 @@ private slots:
         }
     }
 
+    // A group box's frame runs through its title's middle and keeps clear of every
+    // control in it: no line crosses or touches one. Read from the style's frame and
+    // checked in the pixels drawn.
+    void frameLinesKeepClearOfControls() {
+        for (QGroupBox* box : Driver->Form().findChildren<QGroupBox*>()) {
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect frame =
+                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+            if (!box->title().isEmpty()) {
+                const QRect title =
+                    box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+                QCOMPARE(frame.top(), title.center().y());
+            }
+            // The etched line is two pixels wide; a control keeps a pixel more away.
+            const QRect clear = frame.adjusted(3, 3, -3, -3);
+            for (const QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control->isHidden()) continue;
+                QVERIFY2(clear.contains(control->geometry()),
+                         qPrintable(QStringLiteral("%1 in %2: %3,%4 %5x%6, frame from %7")
+                                        .arg(control->objectName(), box->objectName())
+                                        .arg(control->x())
+                                        .arg(control->y())
+                                        .arg(control->width())
+                                        .arg(control->height())
+                                        .arg(frame.top())));
+            }
+            // The line is drawn there: dark on its top row, right of the title.
+            const QImage drawn = box->grab().toImage();
+            const qreal ratio = drawn.devicePixelRatio();
+            const QPoint on(static_cast<int>((frame.right() - 8) * ratio),
+                            static_cast<int>(frame.top() * ratio));
+            QCOMPARE(drawn.pixelColor(on).rgb(), box->palette().color(QPalette::Dark).rgb());
+            const QPoint above(on.x(), static_cast<int>((frame.top() - 2) * ratio));
+            QVERIFY(drawn.pixelColor(above).rgb() != box->palette().color(QPalette::Dark).rgb());
+        }
+    }
+
     void dropDownShowsAtMostEightRows_data() {
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("rows");
@@ -461,6 +503,20 @@ private slots:
         for (int row = 0; row < list->count(); ++row)
             if (view->viewport()->rect().contains(view->visualRect(list->model()->index(row, 0)))) ++whole;
         QCOMPARE(whole, rows);
+        // More rows than shown: a scroll bar says so, and a mouse can use it.
+        QScrollBar* bar = view->verticalScrollBar();
+        QCOMPARE(bar->isVisible(), list->count() > rows);
+        if (bar->isVisible()) {
+            const QRect at(bar->mapTo(view, QPoint(0, 0)), bar->size());
+            QVERIFY(bar->width() > 0 && view->rect().contains(at));
+            QVERIFY(at.left() > view->viewport()->geometry().right());
+            QCOMPARE(bar->maximum() - bar->minimum() + 1, list->count() - rows + 1);
+            // Rows still show whole beside it.
+            for (int row = 0; row < list->count(); ++row)
+                QVERIFY2(view->fontMetrics().horizontalAdvance(list->itemText(row)) <
+                             view->viewport()->width(),
+                         qPrintable(list->itemText(row)));
+        }
         QTest::keyClick(view, Qt::Key_Escape);
         QTRY_VERIFY(!view->isVisible());
     }
