@@ -222,7 +222,7 @@ def main():
         expected = Probe(args.probe, ui_texts(args.ui)).state(ACTIONS)
         wanted = list(expected["rows"].values()) + [f"{w}: {on}" for w, on in expected["warnings"].items()]
         for want in wanted:
-            check(any(has_words(line, want) for line in lines), f"flat review never read {want!r}")
+            check(any(has_words(line, want) for line in lines), f"flat review never read '{want}'")
         print("flat review read:\n  " + "\n  ".join(lines), file=sys.stderr)
 
     took = time.monotonic() - started
