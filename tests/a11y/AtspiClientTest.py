@@ -281,124 +281,128 @@ def main():
         probe = Probe(args.probe, texts)
         checker = Checker(tree, probe)
 
-        # -- what a screen reader finds at start ------------------------------------
-        expected = checker.check("start")
-        lines = tree.spec_lines()
-        if lines != DEFAULT_SPEC_LINES:
-            checker.fail("start", "the ＳＰＥＣ page reads, in screen order:\n    " + "\n    ".join(lines))
-        if [expected["rows"][line.split(" ")[0]] for line in DEFAULT_SPEC_LINES if " " in line] != \
-                [line for line in DEFAULT_SPEC_LINES if " " in line]:
-            checker.fail("start", "the engine's default sheet is not the one the window must show")
-        focused = [f"{n.getRoleName()} {n.name!r}" for n in tree.nodes if tree.has(n, pyatspi.STATE_FOCUSED)]
-        head = tree.combos["ＨＥＡＤ"]
-        # Before the window is active (there is no window manager here), nothing but the
-        # HEAD list may claim the focus; once active, the HEAD list must.
-        if focused not in ([], [f"combo box {head.name!r}"]):
-            checker.fail("start", f"reported focused: {focused}, expected only the ＨＥＡＤ list")
-        tabs = [n for n in tree.nodes if n.getRoleName() == "page tab"]
-        selected = [t.name for t in tabs if tree.has(t, pyatspi.STATE_SELECTED)]
-        if selected != ["ＳＰＥＣ"]:
-            checker.fail("start", f"tabs reported selected: {selected}, expected the front one, ＳＰＥＣ")
+        try:
+            # -- what a screen reader finds at start ------------------------------------
+            expected = checker.check("start")
+            lines = tree.spec_lines()
+            if lines != DEFAULT_SPEC_LINES:
+                checker.fail("start", "the ＳＰＥＣ page reads, in screen order:\n    " + "\n    ".join(lines))
+            if [expected["rows"][line.split(" ")[0]] for line in DEFAULT_SPEC_LINES if " " in line] != \
+                    [line for line in DEFAULT_SPEC_LINES if " " in line]:
+                checker.fail("start", "the engine's default sheet is not the one the window must show")
+            focused = [f"{n.getRoleName()} {n.name!r}" for n in tree.nodes if tree.has(n, pyatspi.STATE_FOCUSED)]
+            head = tree.combos["ＨＥＡＤ"]
+            # Before the window is active (there is no window manager here), nothing but the
+            # HEAD list may claim the focus; once active, the HEAD list must.
+            if focused not in ([], [f"combo box {head.name!r}"]):
+                checker.fail("start", f"reported focused: {focused}, expected only the ＨＥＡＤ list")
+            tabs = [n for n in tree.nodes if n.getRoleName() == "page tab"]
+            selected = [t.name for t in tabs if tree.has(t, pyatspi.STATE_SELECTED)]
+            if selected != ["ＳＰＥＣ"]:
+                checker.fail("start", f"tabs reported selected: {selected}, expected the front one, ＳＰＥＣ")
 
-        def act(node, *names):
-            action = node.queryAction()
-            available = [action.getName(i) for i in range(action.nActions)]
-            for name in names:
-                if name in available:
-                    if not action.doAction(available.index(name)):
-                        raise Failure(f"{node.name}: {name} refused")
-                    return
-            raise Failure(f"{node.name}: none of {names} in its actions {available}")
+            def act(node, *names):
+                action = node.queryAction()
+                available = [action.getName(i) for i in range(action.nActions)]
+                for name in names:
+                    if name in available:
+                        if not action.doAction(available.index(name)):
+                            raise Failure(f"{node.name}: {name} refused")
+                        return
+                raise Failure(f"{node.name}: none of {names} in its actions {available}")
 
-        def box(caption):
-            return tree.named("check box", caption)
+            def box(caption):
+                return tree.named("check box", caption)
 
-        # -- AT-SPI actions -----------------------------------------------------------
-        act(box("ＯＰ－ＢＡＬＡＮＣ"), "Toggle", "Press")
-        expected = checker.check("Toggle on ＯＰ－ＢＡＬＡＮＣ", ["tick", "7", "1"])
-        # The figures the option must add, whatever the probe says.
-        for caption, line in (("ＰＲＩＣＥ", "ＰＲＩＣＥ 245400"), ("ＳＴＡＢＩＬＩＴＹ", "ＳＴＡＢＩＬＩＴＹ 3507")):
-            if expected["rows"][caption] != line:
-                checker.fail("Toggle on ＯＰ－ＢＡＬＡＮＣ", f"the engine has {expected['rows'][caption]!r}")
+            # -- AT-SPI actions -----------------------------------------------------------
+            act(box("ＯＰ－ＢＡＬＡＮＣ"), "Toggle", "Press")
+            expected = checker.check("Toggle on ＯＰ－ＢＡＬＡＮＣ", ["tick", "7", "1"])
+            # The figures the option must add, whatever the probe says.
+            for caption, line in (("ＰＲＩＣＥ", "ＰＲＩＣＥ 245400"), ("ＳＴＡＢＩＬＩＴＹ", "ＳＴＡＢＩＬＩＴＹ 3507")):
+                if expected["rows"][caption] != line:
+                    checker.fail("Toggle on ＯＰ－ＢＡＬＡＮＣ", f"the engine has {expected['rows'][caption]!r}")
 
-        act(box("ＯＰ－ＡＲＭＡＴ"), "Toggle", "Press")
-        checker.check("Toggle on ＯＰ－ＡＲＭＡＴ", ["tick", "5", "1"])
-        act(box("ＯＰ－ＬＩＭＩＴＥＲ"), "Toggle", "Press")
-        checker.check("Toggle on the exclusive ＯＰ－ＬＩＭＩＴＥＲ over two ticked boxes", ["tick", "20", "1"])
-        act(box("ＯＰ－ＥＣＭ"), "Toggle", "Press")
-        checker.check("Toggle on ＯＰ－ＥＣＭ while the exclusive box is ticked", ["tick", "15", "1"])
-        act(box("ＯＰ－ＥＣＭ"), "Toggle", "Press")
-        checker.check("Toggle ＯＰ－ＥＣＭ off again", ["tick", "15", "0"])
+            act(box("ＯＰ－ＡＲＭＡＴ"), "Toggle", "Press")
+            checker.check("Toggle on ＯＰ－ＡＲＭＡＴ", ["tick", "5", "1"])
+            act(box("ＯＰ－ＬＩＭＩＴＥＲ"), "Toggle", "Press")
+            checker.check("Toggle on the exclusive ＯＰ－ＬＩＭＩＴＥＲ over two ticked boxes", ["tick", "20", "1"])
+            act(box("ＯＰ－ＥＣＭ"), "Toggle", "Press")
+            checker.check("Toggle on ＯＰ－ＥＣＭ while the exclusive box is ticked", ["tick", "15", "1"])
+            act(box("ＯＰ－ＥＣＭ"), "Toggle", "Press")
+            checker.check("Toggle ＯＰ－ＥＣＭ off again", ["tick", "15", "0"])
 
-        # A list's own actions: a row down and up as Down and Up do, then a row taken
-        # from its open drop-down.
-        legs = tree.combos["ＲＥＧＳ"]
-        act(legs, "Increase")
-        checker.check("Increase on the ＲＥＧＳ list", ["pick", "ComboBox4", "1"])
-        act(legs, "Decrease")
-        checker.check("Decrease on the ＲＥＧＳ list", ["pick", "ComboBox4", "0"])
-        act(tree.named("push button", "初期化"), "Press")
-        checker.check("Press on 初期化", ["reset"])
+            # A list's own actions: a row down and up as Down and Up do, then a row taken
+            # from its open drop-down.
+            legs = tree.combos["ＲＥＧＳ"]
+            act(legs, "Increase")
+            checker.check("Increase on the ＲＥＧＳ list", ["pick", "ComboBox4", "1"])
+            act(legs, "Decrease")
+            checker.check("Decrease on the ＲＥＧＳ list", ["pick", "ComboBox4", "0"])
+            act(tree.named("push button", "初期化"), "Press")
+            checker.check("Press on 初期化", ["reset"])
 
-        # -- real input -----------------------------------------------------------------
-        window = xdotool(session, "search", "--onlyvisible", "--class", "klaverin").split()[0]
-        xdotool(session, "windowfocus", "--sync", window)
-        session.wait_for("the ＨＥＡＤ list to take the keyboard focus",
-                         lambda: tree.has(head, pyatspi.STATE_FOCUSED), timeout=5)
-        focused = [f"{n.getRoleName()} {n.name!r}" for n in tree.nodes if tree.has(n, pyatspi.STATE_FOCUSED)]
-        if focused != [f"combo box {head.name!r}"]:
-            checker.fail("window active", f"reported focused: {focused}, expected only the ＨＥＡＤ list")
+            # -- real input -----------------------------------------------------------------
+            window = xdotool(session, "search", "--onlyvisible", "--class", "klaverin").split()[0]
+            xdotool(session, "windowfocus", "--sync", window)
+            session.wait_for("the ＨＥＡＤ list to take the keyboard focus",
+                             lambda: tree.has(head, pyatspi.STATE_FOCUSED), timeout=5)
+            focused = [f"{n.getRoleName()} {n.name!r}" for n in tree.nodes if tree.has(n, pyatspi.STATE_FOCUSED)]
+            if focused != [f"combo box {head.name!r}"]:
+                checker.fail("window active", f"reported focused: {focused}, expected only the ＨＥＡＤ list")
 
-        # A row taken through its own action in the open drop-down (the window is
-        # active now, so Escape reaches the drop-down).
-        act(legs, "Press", "ShowMenu")
-        dropdown = legs.getChildAtIndex(0)
-        rows = tree.all("list item", dropdown)
-        session.wait_for("the ＲＥＧＳ drop-down to show", lambda: tree.has(dropdown, pyatspi.STATE_SHOWING), 3)
-        act(rows[33], "Press", "Toggle", "Activate", "Click", "Select")
-        xdotool(session, "key", "Escape")
-        session.wait_for("the ＲＥＧＳ drop-down to close",
-                         lambda: not tree.has(dropdown, pyatspi.STATE_SHOWING), 3)
-        # Whether a row's own action picks it is the toolkit's choice; whatever it
-        # did, the window must not differ from the engine.
-        picked = tree.current_part(legs).get("text", legs.name) == rows[33].name
-        print(f"a row's action in the open drop-down {'picks' if picked else 'does not pick'} it",
-              file=sys.stderr)
-        checker.check("ＲＥＧＳ row 33 taken by its action in the drop-down (takes over the BOOSTER)",
-                      ["pick", "ComboBox4", "33"] if picked else [])
+            # A row taken through its own action in the open drop-down (the window is
+            # active now, so Escape reaches the drop-down).
+            act(legs, "Press", "ShowMenu")
+            dropdown = legs.getChildAtIndex(0)
+            rows = tree.all("list item", dropdown)
+            session.wait_for("the ＲＥＧＳ drop-down to show", lambda: tree.has(dropdown, pyatspi.STATE_SHOWING), 3)
+            act(rows[33], "Press", "Toggle", "Activate", "Click", "Select")
+            xdotool(session, "key", "Escape")
+            session.wait_for("the ＲＥＧＳ drop-down to close",
+                             lambda: not tree.has(dropdown, pyatspi.STATE_SHOWING), 3)
+            # Whether a row's own action picks it is the toolkit's choice; whatever it
+            # did, the window must not differ from the engine.
+            picked = tree.current_part(legs).get("text", legs.name) == rows[33].name
+            print(f"a row's action in the open drop-down {'picks' if picked else 'does not pick'} it",
+                  file=sys.stderr)
+            checker.check("ＲＥＧＳ row 33 taken by its action in the drop-down (takes over the BOOSTER)",
+                          ["pick", "ComboBox4", "33"] if picked else [])
 
-        act(tree.named("push button", "初期化"), "Press")
-        checker.check("Press on 初期化 again", ["reset"])
-        session.wait_for("the ＨＥＡＤ list to keep the focus", lambda: tree.has(head, pyatspi.STATE_FOCUSED), 3)
-        xdotool(session, "key", "Down")
-        checker.check("Down on the ＨＥＡＤ list", ["pick", "ComboBox1", "1"])
-        xdotool(session, "key", "Tab", "Down", "Down", "Up")
-        checker.check("Tab to ＣＯＲＥ, Down Down Up", ["pick", "ComboBox2", "1", "pick", "ComboBox2", "2",
-                                                      "pick", "ComboBox2", "1"])
-        booster = tree.combos["ＢＯＯＳＴＥＲ"]
-        for _ in range(20):
-            if tree.has(booster, pyatspi.STATE_FOCUSED):
-                break
-            xdotool(session, "key", "Tab")
-            time.sleep(0.05)
-        session.wait_for("Tab to reach the BOOSTER list", lambda: tree.has(booster, pyatspi.STATE_FOCUSED), 1)
-        xdotool(session, "key", "End")
-        expected = checker.check("End on the BOOSTER list (装備解除)", ["pick", "ComboBox8", "7"])
-        if expected["warnings"]["整備不完全"] != "on":
-            checker.fail("End on the BOOSTER list", "the engine does not report the assembly incomplete")
+            act(tree.named("push button", "初期化"), "Press")
+            checker.check("Press on 初期化 again", ["reset"])
+            session.wait_for("the ＨＥＡＤ list to keep the focus", lambda: tree.has(head, pyatspi.STATE_FOCUSED), 3)
+            xdotool(session, "key", "Down")
+            checker.check("Down on the ＨＥＡＤ list", ["pick", "ComboBox1", "1"])
+            xdotool(session, "key", "Tab", "Down", "Down", "Up")
+            checker.check("Tab to ＣＯＲＥ, Down Down Up", ["pick", "ComboBox2", "1", "pick", "ComboBox2", "2",
+                                                          "pick", "ComboBox2", "1"])
+            booster = tree.combos["ＢＯＯＳＴＥＲ"]
+            for _ in range(20):
+                if tree.has(booster, pyatspi.STATE_FOCUSED):
+                    break
+                xdotool(session, "key", "Tab")
+                time.sleep(0.05)
+            session.wait_for("Tab to reach the BOOSTER list", lambda: tree.has(booster, pyatspi.STATE_FOCUSED), 1)
+            xdotool(session, "key", "End")
+            expected = checker.check("End on the BOOSTER list (装備解除)", ["pick", "ComboBox8", "7"])
+            if expected["warnings"]["整備不完全"] != "on":
+                checker.fail("End on the BOOSTER list", "the engine does not report the assembly incomplete")
 
-        for caption, number in (("ＯＰ－ＥＣＭ", "15"), ("ＯＰ－ＳＨＥＬＬ", "6")):
-            x, y, w, h = tree.extents(box(caption))
+            for caption, number in (("ＯＰ－ＥＣＭ", "15"), ("ＯＰ－ＳＨＥＬＬ", "6")):
+                x, y, w, h = tree.extents(box(caption))
+                xdotool(session, "mousemove", x + 6, y + h // 2, "click", "1")
+                checker.check(f"a click on {caption}", ["tick", number, "1"])
+            x, y, w, h = tree.extents(box("ＯＰ－ＬＩＭＩＴＥＲ"))
             xdotool(session, "mousemove", x + 6, y + h // 2, "click", "1")
-            checker.check(f"a click on {caption}", ["tick", number, "1"])
-        x, y, w, h = tree.extents(box("ＯＰ－ＬＩＭＩＴＥＲ"))
-        xdotool(session, "mousemove", x + 6, y + h // 2, "click", "1")
-        checker.check("a click on the exclusive box over two ticked ones", ["tick", "20", "1"])
-        # And an AT-SPI toggle straight after real input: both ways meet in one handler.
-        act(box("ＯＰ－ＰＲＩＭＥ"), "Toggle", "Press")
-        checker.check("Toggle on ＯＰ－ＰＲＩＭＥ after the clicks", ["tick", "19", "1"])
-        xdotool(session, "key", "space")  # the focus is still on the last clicked box
-        checker.check("Space on the exclusive box (unticked by ＯＰ－ＰＲＩＭＥ)", ["tick", "20", "1"])
+            checker.check("a click on the exclusive box over two ticked ones", ["tick", "20", "1"])
+            # And an AT-SPI toggle straight after real input: both ways meet in one handler.
+            act(box("ＯＰ－ＰＲＩＭＥ"), "Toggle", "Press")
+            checker.check("Toggle on ＯＰ－ＰＲＩＭＥ after the clicks", ["tick", "19", "1"])
+            xdotool(session, "key", "space")  # the focus is still on the last clicked box
+            checker.check("Space on the exclusive box (unticked by ＯＰ－ＰＲＩＭＥ)", ["tick", "20", "1"])
+        except Failure as failure:
+            # A step that cannot be taken ends the run; what went before is reported.
+            checker.fail("stopped", str(failure))
 
         if not session.program_alive():
             checker.fail("end", "the program ended: " + session.output_of("program"))

@@ -76,9 +76,9 @@ class Session:
             except ProcessLookupError:
                 pass
             try:
-                process.wait(timeout=3)
+                process.wait(timeout=1)
             except subprocess.TimeoutExpired:
-                self.log(f"{name} ignored SIGTERM; killing it")
+                pass  # Orca ignores SIGTERM; the group is killed below
         # Whatever it started in its group goes too (the launcher's own bus daemon).
         try:
             os.killpg(process.pid, signal.SIGKILL)
