@@ -193,6 +193,8 @@ class Checker:
             if combo is None:
                 found.append(f"no combo box labelled {caption!r}")
                 continue
+            if combo.name != caption:
+                found.append(f"the {caption} list is named '{combo.name}', not after its caption")
             shown = tree.has(combo, at.STATE_SHOWING)
             if shown != want["shown"]:
                 found.append(f"{caption}: list {'shown' if shown else 'hidden'}, the engine has it "
@@ -228,13 +230,16 @@ class Checker:
             if want not in warning_names:
                 found.append(f"warning {text}: no label named {want!r} (the warnings read {warning_names})")
 
-        label_names = {label.name for label in tree.labels}
+        # Description lines are named "<caption>: <description>"; an unequipped slot's line
+        # has no description and is named after the row it shows, 装備解除.
+        names = [label.name for label in tree.labels]  # one D-Bus call each
+        described = [name for name in names
+                     if any(name.startswith(caption + ": ") for caption in expected["lists"])]
         for caption, want in expected["lists"].items():
-            line = f"{caption}: {want['description']}"
-            # An empty line may drop the separator.
-            if line not in label_names and not (want["description"] == "" and
-                                                ({caption, caption + ":"} & label_names)):
-                found.append(f"no description label named {line!r}")
+            line = f"{caption}: {want['description'] or want['part']}"
+            lines_of_slot = [name for name in described if name.startswith(caption + ": ")]
+            if lines_of_slot != [line]:
+                found.append(f"the {caption} description line is named {lines_of_slot}, expected '{line}'")
         return found
 
     def check(self, step, action=None, settle=None):
@@ -387,6 +392,17 @@ def main():
             expected = checker.check("End on the BOOSTER list (装備解除)", ["pick", "ComboBox8", "7"])
             if expected["warnings"]["整備不完全"] != "on":
                 checker.fail("End on the BOOSTER list", "the engine does not report the assembly incomplete")
+            # Back to the legs: their last row carries its own propulsion and takes the
+            # BOOSTER list away; the first gives it back, still unequipped.
+            xdotool(session, "key", "shift+Tab")
+            session.wait_for("Shift+Tab back to the ＲＥＧＳ list",
+                             lambda: tree.has(tree.combos["ＲＥＧＳ"], pyatspi.STATE_FOCUSED), 2)
+            xdotool(session, "key", "End")
+            expected = checker.check("End on the ＲＥＧＳ list (takes over the BOOSTER)", ["pick", "ComboBox4", "33"])
+            if expected["lists"]["ＢＯＯＳＴＥＲ"]["shown"]:
+                checker.fail("End on the ＲＥＧＳ list", "the engine still shows the BOOSTER list")
+            xdotool(session, "key", "Home")
+            checker.check("Home on the ＲＥＧＳ list (gives the BOOSTER back)", ["pick", "ComboBox4", "0"])
 
             for caption, number in (("ＯＰ－ＥＣＭ", "15"), ("ＯＰ－ＳＨＥＬＬ", "6")):
                 x, y, w, h = tree.extents(box(caption))
