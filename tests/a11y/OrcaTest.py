@@ -201,22 +201,31 @@ def main():
         xdotool(session, "key", "space")
         said = hear(f"{box} ticked", lambda said: "checked" in joined(said))
 
-        # Flat review of the window, top to bottom: keypad 7 (previous line) up to the
-        # top, then keypad 9 (next line) to the end; keypad 8 reads the current line.
-        xdotool(session, "key", "KP_Up")
-        lines = hear("a flat-review line", lambda said: len(said) > 0)
+        # Flat review of the window, top to bottom: keypad 8 reads the current line,
+        # keypad 7 goes a line up (at the top it reads the top line again), keypad 9 a
+        # line down (at the bottom likewise).
+        def review(key):
+            xdotool(session, "key", key)
+            try:
+                said = listener.until(f"a line after {key}", lambda said: len(said) > 0, timeout=2.5)
+            except Failure:
+                return ""
+            return joined(said + listener.quiet(0.15))
+
+        line = review("KP_Up")
+        check(line != "", "keypad 8 did not start a flat review")
         for _ in range(40):
-            xdotool(session, "key", "KP_Home")
-            said = listener.quiet(0.3)
-            if not said or said == lines[:len(said)]:
+            above = review("KP_Home")
+            if above in ("", line):
                 break
-            lines = said + lines
+            line = above
+        lines = [line]
         for _ in range(60):
-            xdotool(session, "key", "KP_Page_Up")
-            said = listener.quiet(0.3)
-            if not said or said == lines[-len(said):]:
+            below = review("KP_Page_Up")
+            if below in ("", lines[-1]):
                 break
-            lines += said
+            lines.append(below)
+
         # Every ＳＰＥＣ row must be read as its caption and then its own figures, and
         # every warning with its state, as the engine has them after the same actions.
         expected = Probe(args.probe, ui_texts(args.ui)).state(ACTIONS)
