@@ -1,6 +1,8 @@
 // Long seeded sessions of real input: picks through the drop-down (mouse and keyboard)
 // and on the closed list, abandoned drop-downs, clicks and Space on the option boxes,
-// the reset button and the tabs. After every event the window must show exactly what
+// the reset button and the tabs, and the accessibility actions a screen reader or
+// another assistive client can take: Toggle and Press on the boxes, Increase and
+// Decrease on the lists, Press on the button. After every event the window must show exactly what
 // its engine holds, and the engine must hold what the same actions give when handed
 // to it directly.
 #include <QAbstractItemView>
@@ -12,6 +14,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTest>
@@ -68,13 +72,25 @@ enum class TEvent : std::uint8_t {
     BoxSpace,      // Space on the box
     Reset,         // a click on 初期化
     Tab,           // a click on a tab
+    BoxToggle,     // the accessible Toggle action on a box
+    ListStep,      // the accessible Increase or Decrease action on a list
+    Press,         // the accessible Press action on a box or the button (clicks after a moment)
 };
-constexpr std::size_t EventKinds = 8;
+constexpr std::size_t EventKinds = 11;
 constexpr std::array<const char*, EventKinds> EventNames{
-    "popup click", "popup keys", "popup abandoned", "key on closed list",
-    "box click",   "box Space",  "reset",           "tab"};
-// Relative frequencies, in TEvent order.
-constexpr std::array<int, EventKinds> EventWeights{26, 14, 4, 16, 17, 5, 4, 6};
+    "popup click", "popup keys", "popup abandoned", "key on closed list",     "box click",   "box Space",
+    "reset",       "tab",        "box Toggle",      "list Increase/Decrease", "Press action"};
+// Relative frequencies, in TEvent order. Press waits for the toolkit's animated click,
+// so it is kept rare.
+constexpr std::array<int, EventKinds> EventWeights{52, 28, 8, 32, 34, 10, 8, 12, 10, 8, 1};
+
+// Carries out an accessible action as an assistive client does.
+bool DoAction(QObject* control, const QString& action) {
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(control);
+    if (!access || !access->actionInterface()) return false;
+    access->actionInterface()->doAction(action);
+    return true;
+}
 
 } // namespace
 
@@ -200,6 +216,47 @@ class TRandomSessionTest : public QObject {
             Page = Uniform(2);
             Driver->ClickTab(Page);
             return QStringLiteral("click on tab %1").arg(Page);
+        case TEvent::BoxToggle: {
+            const int box = FirstOrdinaryBox + Uniform(static_cast<int>(OptionBoxCount));
+            if (!DoAction(Driver->Box(box), QAccessibleActionInterface::toggleAction()))
+                return QStringLiteral("FAILED: no actions on CheckBox%1").arg(box);
+            Apply(SetOption(Expected, box, !Expected.Options.IsTicked(box)));
+            return QStringLiteral("Toggle action on CheckBox%1").arg(box);
+        }
+        case TEvent::ListStep: {
+            const TSlotKind slot = PickTarget().first;
+            const bool up = Uniform(2) == 0;
+            const int from = Expected.Slot(slot).SelectedRow;
+            const int row = up ? from - 1 : from + 1;
+            if (!DoAction(Driver->List(slot), up ? QAccessibleActionInterface::decreaseAction()
+                                                 : QAccessibleActionInterface::increaseAction()))
+                return QStringLiteral("FAILED: no actions on ComboBox%1").arg(Index(slot) + 1);
+            // At either end there is no row to move to, and nothing is picked.
+            if (row >= 0 && row < InfoOf(slot).Rows) Apply(SelectPart(Expected, slot, row));
+            return QStringLiteral("%1 action on ComboBox%2 (row %3)")
+                .arg(up ? "Decrease" : "Increase")
+                .arg(Index(slot) + 1)
+                .arg(from);
+        }
+        case TEvent::Press: {
+            const int target = Uniform(static_cast<int>(OptionBoxCount) + 1);
+            QAbstractButton* button =
+                target < static_cast<int>(OptionBoxCount)
+                    ? static_cast<QAbstractButton*>(Driver->Box(FirstOrdinaryBox + target))
+                    : Driver->Find<QPushButton>(QStringLiteral("Button1"));
+            const QSignalSpy clicked(button, &QAbstractButton::clicked);
+            if (!DoAction(button, QAccessibleActionInterface::pressAction()))
+                return QStringLiteral("FAILED: no actions on %1").arg(button->objectName());
+            if (!QTest::qWaitFor([&clicked] { return !clicked.isEmpty(); }, 2000))
+                return QStringLiteral("FAILED: Press on %1 never clicked").arg(button->objectName());
+            if (target < static_cast<int>(OptionBoxCount)) {
+                const int box = FirstOrdinaryBox + target;
+                Apply(SetOption(Expected, box, !Expected.Options.IsTicked(box)));
+            } else {
+                Apply(ResetAssembly(Expected));
+            }
+            return QStringLiteral("Press action on %1").arg(button->objectName());
+        }
         }
         return QStringLiteral("no event");
     }
