@@ -159,6 +159,7 @@ class Session:
         if not number.isdigit():
             raise Failure("Xvfb did not report a display: " + self.output_of("xvfb"))
         env["DISPLAY"] = ":" + number
+        self.wait_for("the X server to answer", lambda: self._x_answers(env), timeout=10)
 
         # A session bus of our own, listening in our temporary folder.
         bus = self.spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address=1",
@@ -189,6 +190,12 @@ class Session:
                             "QT_ACCESSIBILITY": "1"})
         program_env.update(self.extra_env)
         self.spawn("program", [self.program], env=program_env)
+
+    def _x_answers(self, env):
+        if self.processes[0][1].poll() is not None:
+            raise Failure("Xvfb ended: " + self.output_of("xvfb"))
+        result = subprocess.run(["xdotool", "getdisplaygeometry"], env=env, capture_output=True, timeout=5)
+        return result.returncode == 0
 
     def _a11y_bus_up(self):
         result = subprocess.run(
@@ -227,7 +234,9 @@ def program_window(session, timeout=15):
 
     def found():
         if not session.program_alive():
-            raise Failure("the program ended: " + session.output_of("program"))
+            xvfb = session.processes[0][1]
+            raise Failure(f"the program ended: {session.output_of('program')}(Xvfb on {session.env['DISPLAY']} "
+                          f"{'still runs' if xvfb.poll() is None else 'ended: ' + session.output_of('xvfb')})")
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "klaverin" and app.childCount > 0:
                 frame = app.getChildAtIndex(0)
