@@ -4,8 +4,8 @@
 Orca runs with a debug file and no speech server: its "SPEECH OUTPUT" lines are
 exactly what a player would hear. It is driven by real X keys (xdotool), as a blind
 player drives it: the focus lands on the first list, Down on a closed list, Tab
-through the lists and boxes, flat review of the window (the desktop layout's keypad
-keys), and a pick that turns a warning on.
+through the lists to the first box, a pick that turns a warning on and one that
+turns it off, and flat review of the window (the desktop layout's keypad keys).
 """
 
 import argparse
@@ -149,7 +149,7 @@ def main():
                          b"ORCA: Initialized" in open(debug_file, "rb").read(), timeout=20)
         listener.quiet()
 
-        def hear(what, predicate, timeout=3.0, settle=0.4):
+        def hear(what, predicate, timeout=4.0, settle=0.4):
             """What Orca says from now until predicate holds (then until it is quiet);
             a failure if it never does."""
             try:
@@ -183,9 +183,11 @@ def main():
         xdotool(session, "key", "End")
         said = hear("the BOOSTER list's 装備解除 after End", lambda said: "装備解除" in joined(said))
         if "整備不完全: on" not in joined(said):
-            hear("that 整備不完全 came on", lambda said: "整備不完全: on" in joined(said), timeout=2.0)
+            hear("that 整備不完全 came on", lambda said: "整備不完全: on" in joined(said), timeout=3.0)
         xdotool(session, "key", "Home")
-        hear("the BOOSTER list's first part after Home", lambda said: "ＢＲ－ＦＬＡ／１０" in joined(said))
+        said = hear("the BOOSTER list's first part after Home", lambda said: "ＢＲ－ＦＬＡ／１０" in joined(said))
+        if "整備不完全: off" not in joined(said):
+            hear("that 整備不完全 went off", lambda said: "整備不完全: off" in joined(said), timeout=3.0)
 
         # On through the boxes: Tab until the first option box, then Space ticks it.
         box = "ＯＰ－ＡＲＭＡＴ"
@@ -199,7 +201,8 @@ def main():
             said = []
         check(not said or "not checked" in joined(said), f"the box {box} on focus: Orca said {said}")
         xdotool(session, "key", "space")
-        said = hear(f"{box} ticked", lambda said: "checked" in joined(said))
+        hear(f"{box} ticked", lambda said: any("checked" in u and "not checked" not in u for u in said),
+             timeout=4.0)
 
         # Flat review of the window, top to bottom: keypad 8 reads the current line,
         # keypad 7 goes a line up (at the top it reads the top line again), keypad 9 a
@@ -207,7 +210,7 @@ def main():
         def review(key):
             xdotool(session, "key", key)
             try:
-                said = listener.until(f"a line after {key}", lambda said: len(said) > 0, timeout=2.5)
+                said = listener.until(f"a line after {key}", lambda said: len(said) > 0, timeout=4.0)
             except Failure:
                 return ""
             return joined(said + listener.quiet(0.15))

@@ -148,18 +148,18 @@ class Session:
             "LC_ALL": "C.UTF-8",
         })
 
-        # A free display, chosen by the server itself.
-        read_end, write_end = os.pipe()
-        self.spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                            "-nolisten", "tcp", "-noreset"], env=env, pass_fds=(write_end,))
-        os.close(write_end)
-        ready, _, _ = select.select([read_end], [], [], 15)
-        number = os.read(read_end, 64).decode().strip() if ready else ""
-        os.close(read_end)
-        if not number.isdigit():
-            raise Failure("Xvfb did not report a display: " + self.output_of("xvfb"))
-        env["DISPLAY"] = ":" + number
-        self.wait_for("the X server to answer", lambda: self._x_answers(env), timeout=10)
+        # A free display, chosen by the server itself. Another server on the machine may
+        # hold the display it picked without a lock file this one can see (another
+        # sandbox's /tmp); then it dies at once, and a new one picks again.
+        for attempt in range(5):
+            display = self._start_x(env)
+            if display:
+                break
+            self.stop("xvfb")
+            self.log(f"Xvfb could not keep its display (attempt {attempt + 1}): {self.output_of('xvfb')}")
+        else:
+            raise Failure("no X server could be started")
+        env["DISPLAY"] = display
 
         # A session bus of our own, listening in our temporary folder.
         bus = self.spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address=1",
@@ -191,11 +191,28 @@ class Session:
         program_env.update(self.extra_env)
         self.spawn("program", [self.program], env=program_env)
 
-    def _x_answers(self, env):
-        if self.processes[0][1].poll() is not None:
-            raise Failure("Xvfb ended: " + self.output_of("xvfb"))
-        result = subprocess.run(["xdotool", "getdisplaygeometry"], env=env, capture_output=True, timeout=5)
-        return result.returncode == 0
+    def _start_x(self, env):
+        """Starts Xvfb on the display it picks; that display once it answers and the
+        server is still ours, else None."""
+        read_end, write_end = os.pipe()
+        xvfb = self.spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                                   "-nolisten", "tcp", "-noreset"], env=env, pass_fds=(write_end,))
+        os.close(write_end)
+        ready, _, _ = select.select([read_end], [], [], 15)
+        number = os.read(read_end, 64).decode().strip() if ready else ""
+        os.close(read_end)
+        if not number.isdigit():
+            return None
+        display_env = dict(env, DISPLAY=":" + number)
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and xvfb.poll() is None:
+            answer = subprocess.run(["xdotool", "getdisplaygeometry"], env=display_env, capture_output=True,
+                                    timeout=5)
+            if answer.returncode == 0:
+                time.sleep(0.2)  # a server that lost its sockets ends within this
+                return display_env["DISPLAY"] if xvfb.poll() is None else None
+            time.sleep(0.05)
+        return None
 
     def _a11y_bus_up(self):
         result = subprocess.run(
