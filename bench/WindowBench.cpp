@@ -4,6 +4,7 @@
 // reset button; the exclusive option over fifteen ticked boxes. Before timing, checks
 // that a pick repaints only labels whose text changed.
 // Usage: klaverin_window_bench [samples]   (default 4000 per case)
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "model/Assembly.h"
+#include "window/Accessible.h"
 #include "window/Unit1.h"
 
 namespace {
@@ -92,6 +94,32 @@ TResult Measure(int samples, const std::function<void()>& prepare, const std::fu
     return {us[us.size() / 2], us[us.size() * 9 / 10]};
 }
 
+// Two cases timed in alternation, sample by sample, so that the load of a shared
+// machine falls on both alike; the ratio of their medians is then a fair one.
+// `prepare` runs untimed before `first`.
+std::pair<TResult, TResult> MeasureAlternately(int samples, const std::function<void()>& prepare,
+                                               const std::function<void()>& first,
+                                               const std::function<void()>& second) {
+    std::vector<double> us[2];
+    const int warmup = std::max(50, samples / 20);
+    for (int i = 0; i < warmup + samples; ++i)
+        for (int which = 0; which < 2; ++which) {
+            if (which == 0) prepare();
+            Settle();
+            const Clock::time_point start = Clock::now();
+            (which == 0 ? first : second)();
+            const Clock::time_point end = Clock::now();
+            Settle();
+            if (i >= warmup)
+                us[which].push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        }
+    const auto result = [](std::vector<double>& times) {
+        std::sort(times.begin(), times.end());
+        return TResult{times[times.size() / 2], times[times.size() * 9 / 10]};
+    };
+    return {result(us[0]), result(us[1])};
+}
+
 // What the player's mouse delivers to a button: a press and a release on it.
 void ClickAt(QAbstractButton* button) {
     QPoint at = button->rect().center();
@@ -147,6 +175,69 @@ std::string Untouched(const TLabelWatch& watch, const TSnapshot& from, const TSn
             extra += " " + name.toStdString() + (touched.Geometry > 0 ? " (moved)" : " (repainted)");
     }
     return extra.empty() ? extra : ", also" + extra;
+}
+
+// Everything a pick changes that a player (or a screen reader) can see: each label's
+// text, place, colour and accessible name, each list's row and visibility, and the
+// warnings' notices. The whole-change floor applies the difference of two of these
+// directly, with no engine and no comparing of texts.
+struct TVisibleState {
+    struct TLabelState {
+        QLabel* Label;
+        QString Text;
+        QRect Geometry;
+        QPalette Palette;
+        QString Name;
+    };
+    struct TListState {
+        QComboBox* List;
+        int Row;
+        bool Shown;
+    };
+    std::vector<TLabelState> Labels;
+    std::vector<TListState> Lists;
+    std::vector<std::pair<window::TNotice*, QString>> Notices;
+};
+
+TVisibleState VisibleStateOf(const QWidget& form) {
+    TVisibleState state;
+    for (QLabel* label : form.findChildren<QLabel*>())
+        state.Labels.push_back(
+            {label, label->text(), label->geometry(), label->palette(), label->accessibleName()});
+    for (QComboBox* list : form.findChildren<QComboBox*>())
+        state.Lists.push_back({list, list->currentIndex(), !list->isHidden()});
+    for (window::TNotice* notice : form.findChildren<window::TNotice*>())
+        state.Notices.emplace_back(notice, notice->accessibleName());
+    return state;
+}
+
+// What changes from one state to the other, as the calls that change it.
+std::vector<std::function<void()>> ChangesBetween(const TVisibleState& from, const TVisibleState& to) {
+    std::vector<std::function<void()>> changes;
+    for (std::size_t i = 0; i < to.Labels.size(); ++i) {
+        const TVisibleState::TLabelState& was = from.Labels[i];
+        const TVisibleState::TLabelState& is = to.Labels[i];
+        QLabel* label = is.Label;
+        if (was.Text != is.Text) changes.emplace_back([label, text = is.Text] { label->setText(text); });
+        if (was.Geometry != is.Geometry)
+            changes.emplace_back([label, place = is.Geometry] { label->setGeometry(place); });
+        if (was.Palette.color(QPalette::WindowText) != is.Palette.color(QPalette::WindowText))
+            changes.emplace_back([label, palette = is.Palette] { label->setPalette(palette); });
+        if (was.Name != is.Name)
+            changes.emplace_back([label, name = is.Name] { label->setAccessibleName(name); });
+    }
+    for (std::size_t i = 0; i < to.Lists.size(); ++i) {
+        QComboBox* list = to.Lists[i].List;
+        if (from.Lists[i].Row != to.Lists[i].Row)
+            changes.emplace_back([list, row = to.Lists[i].Row] { list->setCurrentIndex(row); });
+        if (from.Lists[i].Shown != to.Lists[i].Shown)
+            changes.emplace_back([list, shown = to.Lists[i].Shown] { list->setVisible(shown); });
+    }
+    for (std::size_t i = 0; i < to.Notices.size(); ++i)
+        if (from.Notices[i].second != to.Notices[i].second)
+            changes.emplace_back(
+                [notice = to.Notices[i].first, name = to.Notices[i].second] { notice->Announce(name); });
+    return changes;
 }
 
 int failures = 0;
@@ -269,6 +360,24 @@ int main(int argc, char* argv[]) {
     };
     const auto none = [] {};
 
+    // The whole visible change of the same pick, applied directly.
+    pick(legs, PropulsionLegs);
+    Settle();
+    const TVisibleState propulsionState = VisibleStateOf(form);
+    pick(legs, OrdinaryLegs);
+    Settle();
+    const TVisibleState ordinaryState = VisibleStateOf(form);
+    const std::vector<std::function<void()>> changeToPropulsion =
+        ChangesBetween(ordinaryState, propulsionState);
+    const std::vector<std::function<void()>> changeToOrdinary =
+        ChangesBetween(propulsionState, ordinaryState);
+    const auto flipWhole = [&] {
+        toggle = !toggle;
+        for (const auto& change : toggle ? changeToPropulsion : changeToOrdinary) change();
+    };
+    std::printf("the whole change of the pick is %zu calls\n", changeToPropulsion.size());
+    std::printf("accessibility %s\n", QAccessible::isActive() ? "on (an assistive client listens)" : "off");
+
     std::printf("\n%d samples per case, in microseconds\n", samples);
     std::printf("%-62s %9s %9s\n", "case", "median", "p90");
     auto report = [](const char* name, const TResult& r) {
@@ -290,6 +399,31 @@ int main(int argc, char* argv[]) {
     resynchronise();
     Check(SnapshotOf(form) == ordinary, "after the floor the window shows the engine again");
 
+    const TResult whole = Measure(samples, none, flipWhole);
+    report("floor: the whole visible change written directly", whole);
+    Check(SnapshotOf(form) == (toggle ? propulsion : ordinary) && booster->isHidden() == toggle,
+          "the whole-change floor shows what the pick shows");
+    resynchronise();
+    // The pick and the whole-change floor, in alternation: each pick goes one way and the
+    // floor brings the window back, so both always change the same labels.
+    bool propulsionShown = false;
+    const auto pickOver = [&] {
+        propulsionShown = !propulsionShown;
+        pick(legs, propulsionShown ? PropulsionLegs : OrdinaryLegs);
+    };
+    const auto wholeBack = [&] {
+        for (const auto& change : propulsionShown ? changeToOrdinary : changeToPropulsion) change();
+        propulsionShown = !propulsionShown;
+    };
+    // The floor leaves the engine behind: before each pick, untimed, the engine catches up
+    // with what the floor shows (a pick that changes nothing shown).
+    const auto catchUp = [&] { pick(legs, propulsionShown ? PropulsionLegs : OrdinaryLegs); };
+    const auto [pickAlternating, wholeAlternating] =
+        MeasureAlternately(samples, catchUp, pickOver, wholeBack);
+    report("  in alternation: pick", pickAlternating);
+    report("  in alternation: the whole-change floor", wholeAlternating);
+    resynchronise();
+
     const TResult pickPainted = Measure(samples, none, [&] {
         flipLegs();
         Settle();
@@ -301,6 +435,12 @@ int main(int argc, char* argv[]) {
         Settle();
     });
     report("floor, to repainted", floorPainted);
+    resynchronise();
+    const TResult wholePainted = Measure(samples, none, [&] {
+        flipWhole();
+        Settle();
+    });
+    report("whole-change floor, to repainted", wholePainted);
     resynchronise();
 
     const TResult noChange = Measure(samples, none, [&] { pick(head, head->currentIndex()); });
@@ -335,6 +475,13 @@ int main(int argc, char* argv[]) {
                 pickUs / floor.MedianUs, pickKey.MedianUs / floor.MedianUs,
                 verdict(pickUs <= 1.5 * floor.MedianUs));
     std::printf("to repainted, pick / floor: %.2f\n", pickPainted.MedianUs / floorPainted.MedianUs);
+    std::printf(
+        "pick / whole-change floor: %.2f (labels rewritten), %.2f (to repainted); target <= 1.2: %s\n",
+        pickUs / whole.MedianUs, pickPainted.MedianUs / wholePainted.MedianUs,
+        verdict(pickUs <= 1.2 * whole.MedianUs && pickPainted.MedianUs <= 1.2 * wholePainted.MedianUs));
+    std::printf("the same in alternation, labels rewritten: %.2f; target <= 1.2: %s\n",
+                pickAlternating.MedianUs / wholeAlternating.MedianUs,
+                verdict(pickAlternating.MedianUs <= 1.2 * wholeAlternating.MedianUs));
     std::printf("nothing-changes pick / floor: %.2f\n", noChange.MedianUs / floor.MedianUs);
     std::printf("reset / one pick: %.2f (clicked), %.2f (mouse); target < 1: %s\n",
                 resetClicked.MedianUs / pickUs, resetMouse.MedianUs / pickUs,
