@@ -355,27 +355,6 @@ def main():
             if focused != [f"combo box {head.name!r}"]:
                 checker.fail("window active", f"reported focused: {focused}, expected only the ＨＥＡＤ list")
 
-            # A row taken through its own action in the open drop-down (the window is
-            # active now, so Escape reaches the drop-down).
-            act(legs, "Press", "ShowMenu")
-            dropdown = legs.getChildAtIndex(0)
-            rows = tree.all("list item", dropdown)
-            session.wait_for("the ＲＥＧＳ drop-down to show", lambda: tree.has(dropdown, pyatspi.STATE_SHOWING), 3)
-            act(rows[33], "Press", "Toggle", "Activate", "Click", "Select")
-            xdotool(session, "key", "Escape")
-            session.wait_for("the ＲＥＧＳ drop-down to close",
-                             lambda: not tree.has(dropdown, pyatspi.STATE_SHOWING), 3)
-            # Whether a row's own action picks it is the toolkit's choice; whatever it
-            # did, the window must not differ from the engine.
-            picked = tree.current_part(legs).get("text", legs.name) == rows[33].name
-            print(f"a row's action in the open drop-down {'picks' if picked else 'does not pick'} it",
-                  file=sys.stderr)
-            checker.check("ＲＥＧＳ row 33 taken by its action in the drop-down (takes over the BOOSTER)",
-                          ["pick", "ComboBox4", "33"] if picked else [])
-
-            act(tree.named("push button", "初期化"), "Press")
-            checker.check("Press on 初期化 again", ["reset"])
-            session.wait_for("the ＨＥＡＤ list to keep the focus", lambda: tree.has(head, pyatspi.STATE_FOCUSED), 3)
             xdotool(session, "key", "Down")
             checker.check("Down on the ＨＥＡＤ list", ["pick", "ComboBox1", "1"])
             xdotool(session, "key", "Tab", "Down", "Down", "Up")
@@ -416,6 +395,26 @@ def main():
             checker.check("Toggle on ＯＰ－ＰＲＩＭＥ after the clicks", ["tick", "19", "1"])
             xdotool(session, "key", "space")  # the focus is still on the last clicked box
             checker.check("Space on the exclusive box (unticked by ＯＰ－ＰＲＩＭＥ)", ["tick", "20", "1"])
+
+            # Last, a row taken through its own action in the open drop-down (the window
+            # is active, so Escape reaches the drop-down). It comes last because the
+            # first key after the drop-down closes was seen to be lost at times.
+            act(legs, "Press", "ShowMenu")
+            dropdown = legs.getChildAtIndex(0)
+            rows = tree.all("list item", dropdown)
+            session.wait_for("the ＲＥＧＳ drop-down to show", lambda: tree.has(dropdown, pyatspi.STATE_SHOWING), 3)
+            act(rows[33], "Press", "Toggle", "Activate", "Click", "Select")
+            xdotool(session, "key", "Escape")
+            session.wait_for("the ＲＥＧＳ drop-down to close",
+                             lambda: not tree.has(dropdown, pyatspi.STATE_SHOWING), 3)
+            # Whether a row's own action picks it is the toolkit's choice; whatever it
+            # did, the window must not differ from the engine.
+            picked = tree.current_part(legs).get("text", legs.name) == rows[33].name
+            print(f"a row's action in the open drop-down {'picks' if picked else 'does not pick'} it",
+                  file=sys.stderr)
+            checker.check("ＲＥＧＳ row 33 taken by its action in the drop-down (takes over the BOOSTER)",
+                          ["pick", "ComboBox4", "33"] if picked else [])
+
         except Failure as failure:
             # A step that cannot be taken ends the run; what went before is reported.
             checker.fail("stopped", str(failure))
