@@ -1,0 +1,442 @@
+#!/usr/bin/python3
+"""The real program read through AT-SPI, as any screen reader or other assistive
+client reads it, and driven both through AT-SPI actions and through real X input.
+
+After every step the accessible tree must show exactly what the engine holds after
+the same actions (klaverin_engine_probe applies them to a fresh assembly): every
+list's part, every box's tick, every ＳＰＥＣ row as flat review reads it, every
+warning's on/off and every description line. The tree's texts are the window's own
+labels, so this also checks the window against the engine.
+"""
+
+import argparse
+import subprocess
+import sys
+import time
+
+from a11ysession import Failure, Session, program_window, ui_texts, xdotool
+
+LIMIT_SECONDS = 60
+MAX_REPORTED = 8  # differences listed per step
+
+# The ＳＰＥＣ page of the default assembly in screen order, as flat review reads it.
+DEFAULT_SPEC_LINES = [
+    "ＡＰ 8320",
+    "ＷＥＩＧＨＴ 5877",
+    "ＳＵＲＰＬＵＳ　ＥＰ 1108",
+    "ＥＰ　ＯＵＴＰＵＴ 4892 ／ 6000",
+    "ＣＯＲＥ　ＷＰ 1755 ／ 3558",
+    "ＬＥＧＳ　ＷＰ 3989 ／ 4905",
+    "ＰＲＩＣＥ 222400",
+    "ＣＯＲＥ　ＴＹＰＥ ＯＢ",
+    "ＯＦＦＥＮＳＩＶＥ　ＰＯＩＮＴ 1777",
+    "ＤＥＦＥＮＳＩＶＥ　ＰＯＩＮＴ 3082",
+    "ＤＥＦ　ＳＨＥＬＬ （1592）",
+    "ＤＥＦ　ＥＮＥＲＧＹ （1490）",
+    "ＳＴＡＢＩＬＩＴＹ 2007",
+    "ＭＯＢＩＬＩＴＹ",
+    "ＭＯＶＩＮＧ　ＡＢＩＬＩＴＹ 814",
+    "ＴＵＲＮＩＮＧ　ＡＢＩＬＩＴＹ 118",
+    "ＲＩＳＩＮＧ　ＡＢＩＬＩＴＹ 1840",
+    "ＣＯＯＬＩＮＧ　ＥＦＦＩＣＩＥＮＣＹ 4251",
+    "ＳＵＰＰＯＲＴ　ＳＹＳＴＥＭ",
+    "ＲＡＤＡＲ　ＡＢＩＬＩＴＹ 1400",
+    "ＳＥＮＳＯＲ　ＡＢＩＬＩＴＹ 250",
+    "ＦＣＳ　ＰＥＲＦＯＲＭＡＮＣＥ 1069",
+    "ＯＶＥＲＡＬＬ 16608",
+    "ＧＲＡＤＥ ＧＯＯＤ（T_T）",
+]
+
+
+class Probe:
+    """What the engine holds after a sequence of actions."""
+
+    def __init__(self, path, texts):
+        self.path = path
+        self.texts = texts
+
+    def state(self, actions):
+        out = subprocess.run([self.path, *actions], check=True, capture_output=True, timeout=10).stdout
+        lists, boxes, rows, warnings = {}, {}, {}, {}
+        for line in out.decode().splitlines():
+            kind, *f = line.split("\t")
+            if kind == "list":
+                lists[f[1]] = {"object": f[0], "shown": f[2] == "shown", "row": int(f[3]), "part": f[4]}
+            elif kind == "description":  # follows its slot's list line
+                lists[list(lists)[-1]]["description"] = f[1] if len(f) > 1 else ""
+            elif kind == "box":
+                boxes[f[1]] = f[2] == "1"
+            elif kind == "row":
+                caption = self.texts[f[0]]
+                rows[caption] = caption + " " + " ／ ".join(f[1:])
+            elif kind == "warning":
+                warnings[self.texts[f[0]]] = f[1]
+        return {"lists": lists, "boxes": boxes, "rows": rows, "warnings": warnings}
+
+
+class Tree:
+    """The program's accessible tree, read afresh on every call."""
+
+    def __init__(self, session, pyatspi):
+        self.session = session
+        self.at = pyatspi
+        self.frame = program_window(session)
+        # The window's controls never change, only their names, states and places, so
+        # they are found once: walking the whole tree over D-Bus takes about a second.
+        self.nodes = self.all()
+        self.combos = {}
+        for combo in [n for n in self.nodes if n.getRoleName() == "combo box"]:
+            self.combos[self.caption_of(combo) or f"unlabelled {combo.name}"] = combo
+        self.boxes = [n for n in self.nodes if n.getRoleName() == "check box"]
+        self.labels = [n for n in self.nodes if n.getRoleName() == "label"]
+        self.spec_labels = self.all("label", self.named("panel", "ＳＰＥＣ"))
+        self.warning_labels = self.all("label", self.named("panel", "警告メッセージ"))
+
+    def all(self, role=None, node=None):
+        """Every node below `node` (the window), with that role. A drop-down's rows are
+        only searched when `node` is the list itself: hundreds of them, all hidden."""
+        node = node or self.frame
+        found = []
+        stack = [node]
+        while stack:
+            n = stack.pop()
+            if n is None:
+                continue
+            if role is None or n.getRoleName() == role:
+                found.append(n)
+            if n is node or n.getRoleName() != "combo box":
+                stack.extend(reversed([n.getChildAtIndex(i) for i in range(n.childCount)]))
+        return found
+
+    def named(self, role, name):
+        nodes = self.nodes if hasattr(self, "nodes") else self.all()
+        matches = [n for n in nodes if n.getRoleName() == role and n.name == name]
+        if len(matches) != 1:
+            raise Failure(f"{len(matches)} {role}s named {name!r}")
+        return matches[0]
+
+    def has(self, node, state):
+        return node.getState().contains(state)
+
+    def extents(self, node):
+        e = node.queryComponent().getExtents(self.at.DESKTOP_COORDS)
+        return e.x, e.y, e.width, e.height
+
+    def spec_lines(self):
+        """The ＳＰＥＣ page as flat review reads it: labels on one row, left to right."""
+        cells = []
+        for label in self.spec_labels:
+            x, y, w, h = self.extents(label)
+            cells.append((y + h / 2, x, label.name))
+        cells.sort()
+        lines, current, row_y = [], [], None
+        for centre, x, name in cells:
+            if row_y is not None and abs(centre - row_y) > 3:
+                lines.append(current)
+                current = []
+            if not current:
+                row_y = centre
+            current.append((x, name))
+        if current:
+            lines.append(current)
+        return [" ".join(name for _, name in sorted(line)) for line in lines]
+
+    def caption_of(self, combo):
+        """The label a combo box is labelled by, as Orca finds it."""
+        for relation in combo.getRelationSet():
+            if relation.getRelationType() == self.at.RELATION_LABELLED_BY:
+                for i in range(relation.getNTargets()):
+                    target = relation.getTarget(i)
+                    if target.getRoleName() == "label":
+                        return target.name
+        return None
+
+    def current_part(self, combo):
+        """What a screen reader reads as a closed combo box's current part, each way it
+        may ask: the combo's text, the selected child of the combo or of its list and,
+        where neither is offered, the combo's name (the toolkit's default on Linux)."""
+        answers = {}
+        try:
+            text = combo.queryText()
+            answers["text"] = text.getText(0, text.characterCount)
+        except NotImplementedError:
+            pass
+        holders = [combo] + [combo.getChildAtIndex(i) for i in range(combo.childCount)]
+        for holder in holders:
+            try:
+                selection = holder.querySelection()
+            except NotImplementedError:
+                continue
+            selected = selection.getSelectedChild(0) if selection.nSelectedChildren > 0 else None
+            answers["selection of " + holder.getRoleName()] = selected.name if selected else None
+        if not answers:
+            answers["name"] = combo.name
+        return answers
+
+
+class Checker:
+    def __init__(self, tree, probe):
+        self.tree = tree
+        self.probe = probe
+        self.actions = []
+        self.failures = []
+        self.steps = 0
+
+    def fail(self, step, message):
+        self.failures.append(f"[{step}] {message}")
+
+    def differences(self, expected):
+        tree, at = self.tree, self.tree.at
+        found = []
+        for caption, want in expected["lists"].items():
+            combo = tree.combos.get(caption)
+            if combo is None:
+                found.append(f"no combo box labelled {caption!r}")
+                continue
+            if combo.name != caption:
+                found.append(f"the {caption} list is named '{combo.name}', not after its caption")
+            shown = tree.has(combo, at.STATE_SHOWING)
+            if shown != want["shown"]:
+                found.append(f"{caption}: list {'shown' if shown else 'hidden'}, the engine has it "
+                             f"{'shown' if want['shown'] else 'hidden'}")
+            for how, part in tree.current_part(combo).items():
+                if part != want["part"]:
+                    found.append(f"{caption}: current part by {how} is {part!r}, the engine holds "
+                                 f"{want['part']!r} (row {want['row']})")
+
+        boxes = {box.name: box for box in tree.boxes}
+        for caption, ticked in expected["boxes"].items():
+            box = boxes.get(caption)
+            if box is None:
+                found.append(f"no check box named {caption!r}")
+            elif tree.has(box, at.STATE_CHECKED) != ticked:
+                found.append(f"{caption}: {'ticked' if not ticked else 'not ticked'} in the tree, the "
+                             f"engine has it {'ticked' if ticked else 'not ticked'}")
+
+        lines = tree.spec_lines()
+        by_caption = {}
+        for line in lines:
+            for caption in expected["rows"]:
+                if line == caption or line.startswith(caption + " "):
+                    by_caption[caption] = line
+        for caption, want in expected["rows"].items():
+            got = by_caption.get(caption)
+            if got != want:
+                found.append(f"ＳＰＥＣ row reads {got!r}, the engine has {want!r}")
+
+        warning_names = [label.name for label in tree.warning_labels]
+        for text, state in expected["warnings"].items():
+            want = f"{text}: {state}"
+            if want not in warning_names:
+                found.append(f"warning {text}: no label named {want!r} (the warnings read {warning_names})")
+
+        # Description lines are named "<caption>: <description>"; an unequipped slot's line
+        # has no description and is named after the row it shows, 装備解除.
+        names = [label.name for label in tree.labels]  # one D-Bus call each
+        described = [name for name in names
+                     if any(name.startswith(caption + ": ") for caption in expected["lists"])]
+        for caption, want in expected["lists"].items():
+            line = f"{caption}: {want['description'] or want['part']}"
+            lines_of_slot = [name for name in described if name.startswith(caption + ": ")]
+            if lines_of_slot != [line]:
+                found.append(f"the {caption} description line is named {lines_of_slot}, expected '{line}'")
+        return found
+
+    def check(self, step, action=None, settle=None):
+        """Applies nothing itself: `action` names what was just done to the program, in the
+        probe's words; waits until the tree holds the engine's state, or reports the
+        differences that remain."""
+        if action:
+            self.actions.extend(action)
+        self.steps += 1
+        expected = self.probe.state(self.actions)
+        found = []
+        began = time.monotonic()
+
+        def settled():
+            nonlocal found
+            found = self.differences(expected)
+            return not found
+
+        try:
+            self.tree.session.wait_for(step, settled, timeout=settle or 1.5)
+        except Failure:
+            # The first few tell what is wrong; the same fault repeats at every step.
+            for f in found[:MAX_REPORTED]:
+                self.fail(step, f)
+            if len(found) > MAX_REPORTED:
+                self.fail(step, f"... and {len(found) - MAX_REPORTED} more")
+        print(f"{step}: {len(found)} difference(s), {time.monotonic() - began:.2f} s", file=sys.stderr)
+        return expected
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--ui", required=True)
+    args = parser.parse_args()
+    texts = ui_texts(args.ui)
+    started = time.monotonic()
+
+    with Session(args.program, LIMIT_SECONDS) as session:
+        import pyatspi
+
+        tree = Tree(session, pyatspi)
+        probe = Probe(args.probe, texts)
+        checker = Checker(tree, probe)
+
+        try:
+            # -- what a screen reader finds at start ------------------------------------
+            expected = checker.check("start")
+            lines = tree.spec_lines()
+            if lines != DEFAULT_SPEC_LINES:
+                checker.fail("start", "the ＳＰＥＣ page reads, in screen order:\n    " + "\n    ".join(lines))
+            if [expected["rows"][line.split(" ")[0]] for line in DEFAULT_SPEC_LINES if " " in line] != \
+                    [line for line in DEFAULT_SPEC_LINES if " " in line]:
+                checker.fail("start", "the engine's default sheet is not the one the window must show")
+            focused = [f"{n.getRoleName()} {n.name!r}" for n in tree.nodes if tree.has(n, pyatspi.STATE_FOCUSED)]
+            head = tree.combos["ＨＥＡＤ"]
+            # Before the window is active (there is no window manager here), nothing but the
+            # HEAD list may claim the focus; once active, the HEAD list must.
+            if focused not in ([], [f"combo box {head.name!r}"]):
+                checker.fail("start", f"reported focused: {focused}, expected only the ＨＥＡＤ list")
+            tabs = [n for n in tree.nodes if n.getRoleName() == "page tab"]
+            selected = [t.name for t in tabs if tree.has(t, pyatspi.STATE_SELECTED)]
+            if selected != ["ＳＰＥＣ"]:
+                checker.fail("start", f"tabs reported selected: {selected}, expected the front one, ＳＰＥＣ")
+
+            def act(node, *names):
+                action = node.queryAction()
+                available = [action.getName(i) for i in range(action.nActions)]
+                for name in names:
+                    if name in available:
+                        if not action.doAction(available.index(name)):
+                            raise Failure(f"{node.name}: {name} refused")
+                        return
+                raise Failure(f"{node.name}: none of {names} in its actions {available}")
+
+            def box(caption):
+                return tree.named("check box", caption)
+
+            # -- AT-SPI actions -----------------------------------------------------------
+            act(box("ＯＰ－ＢＡＬＡＮＣ"), "Toggle", "Press")
+            expected = checker.check("Toggle on ＯＰ－ＢＡＬＡＮＣ", ["tick", "7", "1"])
+            # The figures the option must add, whatever the probe says.
+            for caption, line in (("ＰＲＩＣＥ", "ＰＲＩＣＥ 245400"), ("ＳＴＡＢＩＬＩＴＹ", "ＳＴＡＢＩＬＩＴＹ 3507")):
+                if expected["rows"][caption] != line:
+                    checker.fail("Toggle on ＯＰ－ＢＡＬＡＮＣ", f"the engine has {expected['rows'][caption]!r}")
+
+            act(box("ＯＰ－ＡＲＭＡＴ"), "Toggle", "Press")
+            checker.check("Toggle on ＯＰ－ＡＲＭＡＴ", ["tick", "5", "1"])
+            act(box("ＯＰ－ＬＩＭＩＴＥＲ"), "Toggle", "Press")
+            checker.check("Toggle on the exclusive ＯＰ－ＬＩＭＩＴＥＲ over two ticked boxes", ["tick", "20", "1"])
+            act(box("ＯＰ－ＥＣＭ"), "Toggle", "Press")
+            checker.check("Toggle on ＯＰ－ＥＣＭ while the exclusive box is ticked", ["tick", "15", "1"])
+            act(box("ＯＰ－ＥＣＭ"), "Toggle", "Press")
+            checker.check("Toggle ＯＰ－ＥＣＭ off again", ["tick", "15", "0"])
+
+            # A list's own actions: a row down and up as Down and Up do, then a row taken
+            # from its open drop-down.
+            legs = tree.combos["ＲＥＧＳ"]
+            act(legs, "Increase")
+            checker.check("Increase on the ＲＥＧＳ list", ["pick", "ComboBox4", "1"])
+            act(legs, "Decrease")
+            checker.check("Decrease on the ＲＥＧＳ list", ["pick", "ComboBox4", "0"])
+            act(tree.named("push button", "初期化"), "Press")
+            checker.check("Press on 初期化", ["reset"])
+
+            # -- real input -----------------------------------------------------------------
+            window = xdotool(session, "search", "--onlyvisible", "--class", "klaverin").split()[0]
+            xdotool(session, "windowfocus", "--sync", window)
+            session.wait_for("the ＨＥＡＤ list to take the keyboard focus",
+                             lambda: tree.has(head, pyatspi.STATE_FOCUSED), timeout=5)
+            focused = [f"{n.getRoleName()} {n.name!r}" for n in tree.nodes if tree.has(n, pyatspi.STATE_FOCUSED)]
+            if focused != [f"combo box {head.name!r}"]:
+                checker.fail("window active", f"reported focused: {focused}, expected only the ＨＥＡＤ list")
+
+            xdotool(session, "key", "Down")
+            checker.check("Down on the ＨＥＡＤ list", ["pick", "ComboBox1", "1"])
+            xdotool(session, "key", "Tab", "Down", "Down", "Up")
+            checker.check("Tab to ＣＯＲＥ, Down Down Up", ["pick", "ComboBox2", "1", "pick", "ComboBox2", "2",
+                                                          "pick", "ComboBox2", "1"])
+            booster = tree.combos["ＢＯＯＳＴＥＲ"]
+            for _ in range(20):
+                if tree.has(booster, pyatspi.STATE_FOCUSED):
+                    break
+                xdotool(session, "key", "Tab")
+                time.sleep(0.05)
+            session.wait_for("Tab to reach the BOOSTER list", lambda: tree.has(booster, pyatspi.STATE_FOCUSED), 1)
+            xdotool(session, "key", "End")
+            expected = checker.check("End on the BOOSTER list (装備解除)", ["pick", "ComboBox8", "7"])
+            if expected["warnings"]["整備不完全"] != "on":
+                checker.fail("End on the BOOSTER list", "the engine does not report the assembly incomplete")
+            # Back to the legs: their last row carries its own propulsion and takes the
+            # BOOSTER list away; the first gives it back, still unequipped.
+            xdotool(session, "key", "shift+Tab")
+            session.wait_for("Shift+Tab back to the ＲＥＧＳ list",
+                             lambda: tree.has(tree.combos["ＲＥＧＳ"], pyatspi.STATE_FOCUSED), 2)
+            xdotool(session, "key", "End")
+            expected = checker.check("End on the ＲＥＧＳ list (takes over the BOOSTER)", ["pick", "ComboBox4", "33"])
+            if expected["lists"]["ＢＯＯＳＴＥＲ"]["shown"]:
+                checker.fail("End on the ＲＥＧＳ list", "the engine still shows the BOOSTER list")
+            xdotool(session, "key", "Home")
+            checker.check("Home on the ＲＥＧＳ list (gives the BOOSTER back)", ["pick", "ComboBox4", "0"])
+
+            for caption, number in (("ＯＰ－ＥＣＭ", "15"), ("ＯＰ－ＳＨＥＬＬ", "6")):
+                x, y, w, h = tree.extents(box(caption))
+                xdotool(session, "mousemove", x + 6, y + h // 2, "click", "1")
+                checker.check(f"a click on {caption}", ["tick", number, "1"])
+            x, y, w, h = tree.extents(box("ＯＰ－ＬＩＭＩＴＥＲ"))
+            xdotool(session, "mousemove", x + 6, y + h // 2, "click", "1")
+            checker.check("a click on the exclusive box over two ticked ones", ["tick", "20", "1"])
+            # And an AT-SPI toggle straight after real input: both ways meet in one handler.
+            act(box("ＯＰ－ＰＲＩＭＥ"), "Toggle", "Press")
+            checker.check("Toggle on ＯＰ－ＰＲＩＭＥ after the clicks", ["tick", "19", "1"])
+            xdotool(session, "key", "space")  # the focus is still on the last clicked box
+            checker.check("Space on the exclusive box (unticked by ＯＰ－ＰＲＩＭＥ)", ["tick", "20", "1"])
+
+            # Last, a row taken through its own action in the open drop-down (the window
+            # is active, so Escape reaches the drop-down). It comes last because the
+            # first key after the drop-down closes was seen to be lost at times.
+            act(legs, "Press", "ShowMenu")
+            dropdown = legs.getChildAtIndex(0)
+            rows = tree.all("list item", dropdown)
+            session.wait_for("the ＲＥＧＳ drop-down to show", lambda: tree.has(dropdown, pyatspi.STATE_SHOWING), 3)
+            act(rows[33], "Press", "Toggle", "Activate", "Click", "Select")
+            xdotool(session, "key", "Escape")
+            session.wait_for("the ＲＥＧＳ drop-down to close",
+                             lambda: not tree.has(dropdown, pyatspi.STATE_SHOWING), 3)
+            # Whether a row's own action picks it is the toolkit's choice; whatever it
+            # did, the window must not differ from the engine.
+            picked = tree.current_part(legs).get("text", legs.name) == rows[33].name
+            print(f"a row's action in the open drop-down {'picks' if picked else 'does not pick'} it",
+                  file=sys.stderr)
+            checker.check("ＲＥＧＳ row 33 taken by its action in the drop-down (takes over the BOOSTER)",
+                          ["pick", "ComboBox4", "33"] if picked else [])
+
+        except Failure as failure:
+            # A step that cannot be taken ends the run; what went before is reported.
+            checker.fail("stopped", str(failure))
+
+        if not session.program_alive():
+            checker.fail("end", "the program ended: " + session.output_of("program"))
+
+    took = time.monotonic() - started
+    if checker.failures:
+        print(f"{len(checker.failures)} difference(s) between the accessible tree and the engine "
+              f"over {checker.steps} steps:", file=sys.stderr)
+        for f in checker.failures:
+            print("  " + f.replace("\\u3000", "　"), file=sys.stderr)
+        print(f"({took:.1f} s)", file=sys.stderr)
+        return 1
+    print(f"the accessible tree agrees with the engine at all {checker.steps} steps ({took:.1f} s)")
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except Failure as failure:
+        print("a11y test could not go on: " + str(failure), file=sys.stderr)
+        sys.exit(1)

@@ -1,0 +1,255 @@
+#!/usr/bin/python3
+"""The real program heard through the Orca screen reader.
+
+Orca runs with a debug file and no speech server: its "SPEECH OUTPUT" lines are
+exactly what a player would hear. It is driven by real X keys (xdotool), as a blind
+player drives it: the focus lands on the first list, Down on a closed list, Tab
+through the lists to the first box, a pick that turns a warning on and one that
+turns it off, and flat review of the window (the desktop layout's keypad keys).
+"""
+
+import argparse
+import json
+import os
+import re
+import sys
+import time
+
+from a11ysession import Failure, Session, program_window, ui_texts, xdotool
+from AtspiClientTest import Probe
+
+LIMIT_SECONDS = 60
+# SPEECH OUTPUT: 'text' and then the voice it is spoken in, {...} or [{...}].
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:[\[{].*)?$")
+
+# The lists in the order Tab visits them, each with its default part.
+LISTS = [
+    ("ＨＥＡＤ", "ＨＬ－ＴＲＶ／０１０Ａ"),
+    ("ＣＯＲＥ", "ＣＢ－ＯＬＴ／Ｓ４０"),
+    ("ＡＲＭＳ", "ＡＭ－１１０／Ｓ"),
+    ("ＲＥＧＳ", "ＴＲＬ－ＭＤ２００"),
+    ("ＢＯＯＳＴＥＲ", "ＢＲ－ＦＬＡ／１０"),
+]
+
+# What the keys below do to the engine, for the sheet that flat review must read:
+# Down and Up on HEAD, End and Home on BOOSTER, Space on the first box.
+ACTIONS = ["pick", "ComboBox1", "1", "pick", "ComboBox1", "0", "pick", "ComboBox8", "7",
+           "pick", "ComboBox8", "0", "tick", "5", "1"]
+
+
+def orca_settings(prefs):
+    """Orca's own settings file, written before its first start so that it asks
+    nothing: no speech server (the debug file is the speech), no braille, the
+    desktop keyboard layout."""
+    os.makedirs(prefs, exist_ok=True)
+    profile = ["Default", "default"]
+    general = {
+        "firstStart": False,
+        "speechServerFactory": "none",
+        "speechFactoryModules": [],
+        "enableBraille": False,
+        "enableSound": False,
+        "keyboardLayout": 1,
+        "startingProfile": profile,
+        "activeProfile": profile,
+        "profile": profile,
+    }
+    # Orca writes its debug file through a block buffer; what it says must be readable
+    # as it says it, so the file is made line-buffered from Orca's own start-up hook.
+    with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
+        f.write("import orca.debug\n"
+                "if orca.debug.debugFile:\n"
+                "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+    with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
+        json.dump({"general": general, "pronunciations": {}, "keybindings": {},
+                   "profiles": {"default": {"profile": profile, "pronunciations": {}, "keybindings": {}}}}, f)
+
+
+class Listener:
+    """What Orca has said, read from its debug file."""
+
+    def __init__(self, session, path):
+        self.session = session
+        self.path = path
+        self.heard = []  # everything, for the failure report
+        self.offset = 0
+        self.pending = ""
+
+    def poll(self):
+        if not os.path.exists(self.path):
+            return []
+        with open(self.path, "rb") as f:
+            f.seek(self.offset)
+            data = f.read()
+        self.offset += len(data)
+        text = self.pending + data.decode("utf-8", "replace")
+        lines = text.split("\n")
+        self.pending = lines.pop()
+        new = [m.group(1) for m in map(SPOKEN.search, lines) if m]
+        self.heard.extend(new)
+        return new
+
+    def until(self, what, predicate, timeout=4.0):
+        """Everything said from now until predicate(all said since) holds."""
+        said = []
+
+        def enough():
+            said.extend(self.poll())
+            return predicate(said)
+
+        try:
+            self.session.wait_for(what, enough, timeout=timeout)
+        except Failure:
+            raise Failure(f"Orca never said {what}; it said {said}") from None
+        return said
+
+    def quiet(self, seconds=0.4):
+        """Waits until Orca has said nothing for a moment, and returns what it said."""
+        said = []
+        last = time.monotonic()
+        while time.monotonic() - last < seconds and self.session.remaining() > 1:
+            new = self.poll()
+            if new:
+                said.extend(new)
+                last = time.monotonic()
+            time.sleep(0.05)
+        return said
+
+
+def has_words(line, words):
+    """Whether `words` occur in `line` as whole words, in order, nothing between."""
+    return f" {words} " in f" {line} "
+
+
+def joined(said):
+    return " ".join(said)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--ui", required=True)
+    args = parser.parse_args()
+    started = time.monotonic()
+    failures = []
+
+    def check(condition, message):
+        if not condition:
+            failures.append(message)
+
+    with Session(args.program, LIMIT_SECONDS) as session:
+        program_window(session)
+        prefs = os.path.join(session.tmp, "orca")
+        orca_settings(prefs)
+        debug_file = os.path.join(session.tmp, "orca-debug.out")
+        session.spawn("orca", ["orca", "--replace", "-u", prefs, "--debug-file", debug_file])
+        listener = Listener(session, debug_file)
+        session.wait_for("Orca to start", lambda: os.path.exists(debug_file) and
+                         b"ORCA: Initialized" in open(debug_file, "rb").read(), timeout=20)
+        listener.quiet()
+
+        def hear(what, predicate, timeout=4.0, settle=0.4):
+            """What Orca says from now until predicate holds (then until it is quiet);
+            a failure if it never does."""
+            try:
+                said = listener.until(what, predicate, timeout)
+            except Failure as failure:
+                failures.append(str(failure))
+                return []
+            return said + listener.quiet(settle)
+
+        # The focus lands on the first list: its name and its part.
+        window = xdotool(session, "search", "--onlyvisible", "--class", "klaverin").split()[0]
+        xdotool(session, "windowfocus", "--sync", window)
+        head, part = LISTS[0]
+        said = hear(f"the {head} list", lambda said: head in joined(said))
+        check(part in joined(said), f"on focus, the {head} list: Orca said {said}, not its part {part!r}")
+
+        # Down on the closed list: the new part.
+        xdotool(session, "key", "Down")
+        hear("the HEAD list's next part after Down", lambda said: "ＨＬ－ＴＲＶ／０２４Ｓ" in joined(said))
+        xdotool(session, "key", "Up")
+        hear("the HEAD list's first part again after Up", lambda said: part in joined(said))
+
+        # Tab through the lists: each one's name and part.
+        for caption, part in LISTS[1:]:
+            xdotool(session, "key", "Tab")
+            said = hear(f"the {caption} list after Tab", lambda said, c=caption: c in joined(said))
+            check(not said or part in joined(said),
+                  f"Tab to the {caption} list: Orca said {said}, not its part {part!r}")
+
+        # End on the BOOSTER list unequips it, and the incomplete-assembly warning comes on.
+        xdotool(session, "key", "End")
+        said = hear("the BOOSTER list's 装備解除 after End", lambda said: "装備解除" in joined(said))
+        if "整備不完全: on" not in joined(said):
+            hear("that 整備不完全 came on", lambda said: "整備不完全: on" in joined(said), timeout=3.0)
+        xdotool(session, "key", "Home")
+        said = hear("the BOOSTER list's first part after Home", lambda said: "ＢＲ－ＦＬＡ／１０" in joined(said))
+        if "整備不完全: off" not in joined(said):
+            hear("that 整備不完全 went off", lambda said: "整備不完全: off" in joined(said), timeout=3.0)
+
+        # On through the boxes: Tab until the first option box, then Space ticks it.
+        box = "ＯＰ－ＡＲＭＡＴ"
+        for _ in range(16):
+            xdotool(session, "key", "Tab")
+            said = listener.until("anything after Tab", lambda said: len(said) > 0) + listener.quiet()
+            if box in joined(said):
+                break
+        else:
+            failures.append(f"Tab never reached the box {box}")
+            said = []
+        check(not said or "not checked" in joined(said), f"the box {box} on focus: Orca said {said}")
+        xdotool(session, "key", "space")
+        hear(f"{box} ticked", lambda said: any("checked" in u and "not checked" not in u for u in said),
+             timeout=4.0)
+
+        # Flat review of the window, top to bottom: keypad 8 reads the current line,
+        # keypad 7 goes a line up (at the top it reads the top line again), keypad 9 a
+        # line down (at the bottom likewise).
+        def review(key):
+            xdotool(session, "key", key)
+            try:
+                said = listener.until(f"a line after {key}", lambda said: len(said) > 0, timeout=4.0)
+            except Failure:
+                return ""
+            return joined(said + listener.quiet(0.15))
+
+        line = review("KP_Up")
+        check(line != "", "keypad 8 did not start a flat review")
+        for _ in range(40):
+            above = review("KP_Home")
+            if above in ("", line):
+                break
+            line = above
+        lines = [line]
+        for _ in range(60):
+            below = review("KP_Page_Up")
+            if below in ("", lines[-1]):
+                break
+            lines.append(below)
+
+        # Every ＳＰＥＣ row must be read as its caption and then its own figures, and
+        # every warning with its state, as the engine has them after the same actions.
+        expected = Probe(args.probe, ui_texts(args.ui)).state(ACTIONS)
+        wanted = list(expected["rows"].values()) + [f"{w}: {on}" for w, on in expected["warnings"].items()]
+        for want in wanted:
+            check(any(has_words(line, want) for line in lines), f"flat review never read '{want}'")
+        print("flat review read:\n  " + "\n  ".join(lines), file=sys.stderr)
+
+    took = time.monotonic() - started
+    if failures:
+        print(f"{len(failures)} thing(s) a player does not hear ({took:.1f} s):", file=sys.stderr)
+        for f in failures:
+            print("  " + f, file=sys.stderr)
+        return 1
+    print(f"Orca says what the window shows ({took:.1f} s)")
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except Failure as failure:
+        print("Orca test could not go on: " + str(failure), file=sys.stderr)
+        sys.exit(1)

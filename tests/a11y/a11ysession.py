@@ -1,0 +1,264 @@
+"""A private desktop for the screen-reader tests.
+
+Starts a virtual X server on a free display (Xvfb -displayfd), a D-Bus session bus
+of its own, the accessibility bus and registry, and then the real program with its
+accessibility bridge on, and waits until the program's window is on the bus. Every
+process is started in its own process group and dies with this one; on leaving (an
+exception, a failed check, SIGTERM or the time limit) every group is ended, so a run
+never leaves anything behind and never touches the user's own session.
+"""
+
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+
+PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+def _die_with_parent():
+    # A test killed with SIGKILL cannot clean up; its children then end themselves.
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+class Failure(Exception):
+    pass
+
+
+def ui_texts(ui_file):
+    """objectName -> text of every label and check box in the Designer form."""
+    texts = {}
+    for widget in ElementTree.parse(ui_file).iter("widget"):
+        for prop in widget.findall("property"):
+            if prop.get("name") == "text":
+                texts[widget.get("name")] = prop.findtext("string") or ""
+    return texts
+
+
+class Session:
+    def __init__(self, program, limit_seconds, extra_env=None, log=None):
+        self.program = program
+        self.limit = limit_seconds
+        self.extra_env = extra_env or {}
+        self.log = log or (lambda text: print(text, file=sys.stderr, flush=True))
+        self.processes = []  # (name, Popen), ended in reverse order
+        self.tmp = None
+        self.env = None
+        self.started = time.monotonic()
+
+    # -- processes ---------------------------------------------------------------
+    def spawn(self, name, argv, **kwargs):
+        kwargs.setdefault("stdin", subprocess.DEVNULL)
+        if "stdout" not in kwargs:
+            kwargs["stdout"] = open(os.path.join(self.tmp, name + ".out"), "wb")
+        kwargs.setdefault("stderr", subprocess.STDOUT)
+        process = subprocess.Popen(argv, env=kwargs.pop("env", self.env), start_new_session=True,
+                                   preexec_fn=_die_with_parent, **kwargs)
+        self.processes.append((name, process))
+        return process
+
+    def output_of(self, name):
+        path = os.path.join(self.tmp, name + ".out")
+        with open(path, "rb") as f:
+            return f.read().decode("utf-8", "replace")
+
+    def _end(self, name, process):
+        if process.poll() is None:
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                process.wait(timeout=1)
+            except subprocess.TimeoutExpired:
+                pass  # Orca ignores SIGTERM; the group is killed below
+        # Whatever it started in its group goes too (the launcher's own bus daemon).
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except (ProcessLookupError, PermissionError):
+            pass
+        try:
+            process.wait(timeout=3)
+        except subprocess.TimeoutExpired:
+            self.log(f"{name} (pid {process.pid}) did not end")
+
+    def stop(self, name):
+        for i, (n, p) in enumerate(self.processes):
+            if n == name:
+                self._end(n, p)
+                del self.processes[i]
+                return
+
+    # -- time --------------------------------------------------------------------
+    def remaining(self):
+        return self.limit - (time.monotonic() - self.started)
+
+    def wait_for(self, what, predicate, timeout=10.0, pump=None):
+        """Polls predicate() until it returns something true; fails after timeout."""
+        deadline = time.monotonic() + min(timeout, max(self.remaining(), 0.5))
+        while True:
+            result = predicate()
+            if result:
+                return result
+            if time.monotonic() > deadline:
+                raise Failure(f"timed out waiting for {what}")
+            if pump:
+                pump(0.05)
+            else:
+                time.sleep(0.05)
+
+    # -- the desktop -------------------------------------------------------------
+    def __enter__(self):
+        signal.signal(signal.SIGTERM, self._on_signal)
+        signal.signal(signal.SIGALRM, self._on_signal)
+        signal.alarm(int(self.limit))
+        try:
+            self._start()
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+        return self
+
+    def _on_signal(self, number, frame):
+        raise Failure("time limit reached" if number == signal.SIGALRM else f"signal {number}")
+
+    def _start(self):
+        self.tmp = tempfile.mkdtemp(prefix="klaverin-a11y-")
+        home = os.path.join(self.tmp, "home")
+        runtime = os.path.join(self.tmp, "runtime")
+        for d in (home, runtime):
+            os.makedirs(d, mode=0o700)
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("DBUS_", "AT_SPI", "XDG_", "QT_", "WAYLAND", "GTK_", "DISPLAY", "XAUTH"))}
+        env.update({
+            "HOME": home,
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "NO_AT_BRIDGE": "0",
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+        })
+
+        # A free display, chosen by the server itself. Another server on the machine may
+        # hold the display it picked without a lock file this one can see (another
+        # sandbox's /tmp); then it dies at once, and a new one picks again.
+        for attempt in range(5):
+            display = self._start_x(env)
+            if display:
+                break
+            self.stop("xvfb")
+            self.log(f"Xvfb could not keep its display (attempt {attempt + 1}): {self.output_of('xvfb')}")
+        else:
+            raise Failure("no X server could be started")
+        env["DISPLAY"] = display
+
+        # A session bus of our own, listening in our temporary folder.
+        bus = self.spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address=1",
+                                  "--address=unix:dir=" + self.tmp], env=env, stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL)
+        ready, _, _ = select.select([bus.stdout], [], [], 10)
+        address = bus.stdout.readline().decode().strip() if ready else ""
+        if not address.startswith("unix:"):
+            raise Failure("dbus-daemon gave no address")
+        env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.env = env
+
+        self.spawn("atspi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        # The launcher publishes the accessibility bus on the session bus; the registry
+        # and every client find it there.
+        self.wait_for("the accessibility bus", self._a11y_bus_up, timeout=10)
+        self.spawn("registry", ["/usr/libexec/at-spi2-registryd"])
+
+        # This process is an AT-SPI client too: it must look at our desktop, not the user's.
+        for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "HOME", "XDG_RUNTIME_DIR"):
+            os.environ[key] = env[key]
+        for key in list(os.environ):
+            if key.startswith("AT_SPI"):
+                del os.environ[key]
+
+        program_env = dict(env)
+        program_env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                            "QT_ACCESSIBILITY": "1"})
+        program_env.update(self.extra_env)
+        self.spawn("program", [self.program], env=program_env)
+
+    def _start_x(self, env):
+        """Starts Xvfb on the display it picks; that display once it answers and the
+        server is still ours, else None."""
+        read_end, write_end = os.pipe()
+        xvfb = self.spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                                   "-nolisten", "tcp", "-noreset"], env=env, pass_fds=(write_end,))
+        os.close(write_end)
+        ready, _, _ = select.select([read_end], [], [], 15)
+        number = os.read(read_end, 64).decode().strip() if ready else ""
+        os.close(read_end)
+        if not number.isdigit():
+            return None
+        display_env = dict(env, DISPLAY=":" + number)
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and xvfb.poll() is None:
+            answer = subprocess.run(["xdotool", "getdisplaygeometry"], env=display_env, capture_output=True,
+                                    timeout=5)
+            if answer.returncode == 0:
+                time.sleep(0.2)  # a server that lost its sockets ends within this
+                return display_env["DISPLAY"] if xvfb.poll() is None else None
+            time.sleep(0.05)
+        return None
+
+    def _a11y_bus_up(self):
+        result = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True, timeout=5)
+        return result.returncode == 0
+
+    def program_alive(self):
+        for name, process in self.processes:
+            if name == "program":
+                return process.poll() is None
+        return False
+
+    def __exit__(self, kind, value, trace):
+        signal.alarm(0)
+        for name, process in reversed(self.processes):
+            self._end(name, process)
+        self.processes.clear()
+        if self.tmp and os.environ.get("KLAVERIN_A11Y_KEEP") is None:
+            shutil.rmtree(self.tmp, ignore_errors=True)
+        elif self.tmp:
+            self.log("kept " + self.tmp)
+        return False
+
+
+def xdotool(session, *args):
+    result = subprocess.run(["xdotool", *map(str, args)], env=session.env, capture_output=True, timeout=10)
+    if result.returncode != 0:
+        raise Failure(f"xdotool {' '.join(map(str, args))}: {result.stderr.decode().strip()}")
+    return result.stdout.decode().strip()
+
+
+def program_window(session, timeout=15):
+    """The program's window as an AT-SPI accessible, once it is on the bus and showing."""
+    import pyatspi
+
+    def found():
+        if not session.program_alive():
+            xvfb = session.processes[0][1]
+            raise Failure(f"the program ended: {session.output_of('program')}(Xvfb on {session.env['DISPLAY']} "
+                          f"{'still runs' if xvfb.poll() is None else 'ended: ' + session.output_of('xvfb')})")
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "klaverin" and app.childCount > 0:
+                frame = app.getChildAtIndex(0)
+                if frame is not None and frame.getState().contains(pyatspi.STATE_SHOWING):
+                    return frame
+        return None
+
+    return session.wait_for("the program's window on the accessibility bus", found, timeout=timeout)
