@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -111,6 +112,23 @@ QMap<QString, QString> TWindowDriver::AllLabelTexts() const {
     for (const QLabel* label : Window->findChildren<QLabel*>())
         texts.insert(label->objectName(), label->text());
     return texts;
+}
+
+QStringList FaceToDrawIn() {
+    struct TFace {
+        const char* Name;
+        const char* LocalName;
+    };
+    static constexpr TFace Faces[] = {{"MS PGothic", "ＭＳ Ｐゴシック"},
+                                      {"IPAPGothic", "IPA Pゴシック"},
+                                      {"Noto Sans CJK JP", "Noto Sans CJK JP"}};
+    const QStringList installed = QFontDatabase::families();
+    for (const TFace& face : Faces) {
+        const QStringList names{QString::fromUtf8(face.Name), QString::fromUtf8(face.LocalName)};
+        for (const QString& name : names)
+            if (installed.contains(name)) return names;
+    }
+    return {};
 }
 
 bool IsDrawnIn(QLabel* label, const QColor& colour) {
