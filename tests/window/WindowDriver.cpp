@@ -124,7 +124,7 @@ QStringList FaceToDrawIn() {
                                       {"Noto Sans CJK JP", "Noto Sans CJK JP"}};
     const QStringList installed = QFontDatabase::families();
     for (const TFace& face : Faces) {
-        const QStringList names{QString::fromUtf8(face.Name), QString::fromUtf8(face.LocalName)};
+        QStringList names{QString::fromUtf8(face.Name), QString::fromUtf8(face.LocalName)};
         for (const QString& name : names)
             if (installed.contains(name)) return names;
     }
