@@ -18,11 +18,13 @@
 namespace klaverin::test {
 namespace {
 
-// The offscreen platform says so on every drop-down it opens; that is noise here.
+// The offscreen platform says so on every drop-down it opens, and the windows platform
+// under Wine on every window (Wine lacks the call); that is noise here.
 void QuietOffscreenNotices() {
     static const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
             if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+            if (message.startsWith(QLatin1String("EnableNonClientDpiScaling() failed"))) return;
             previous(type, context, message);
         });
 }
