@@ -1,22 +1,17 @@
 #include "window/Startup.h"
 
 #include <QApplication>
-#include <QtGlobal>
 
 #include <cstdio>
 
+#include "window/Platform.h"
 #include "window/Unit1.h"
 
 int klaverin::window::RunProgram(int& argc, char** argv, const std::function<void(TForm1&)>& shown) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // Without a display Qt would print a stack of platform-plugin messages and abort;
-    // one plain line says what is wrong.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("klaverin: no display to open the window on (DISPLAY is not set)\n", stderr);
+    if (const std::string_view message = platform::NoDisplayMessage(); !message.empty()) {
+        std::fwrite(message.data(), 1, message.size(), stderr);
         return 1;
     }
-#endif
     // Docks match the window to its desktop entry (and so to its icon) by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.klaverin.klaverin"));
     QApplication application(argc, argv);

@@ -1,27 +1,6 @@
 #include "tests/catalogue/Cp932.h"
 
-#include <iconv.h>
-
-#include <cerrno>
-#include <vector>
-
 namespace klaverin::test {
-
-std::optional<std::string> ToCp932(std::string_view utf8) {
-    iconv_t cd = iconv_open("CP932", "UTF-8");
-    // iconv reports failure with this value. NOLINTNEXTLINE(performance-no-int-to-ptr)
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    std::string in(utf8);
-    std::vector<char> out(in.size() * 2 + 8);
-    char* inPtr = in.data();
-    std::size_t inLeft = in.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (r == static_cast<std::size_t>(-1) || inLeft != 0) return std::nullopt;
-    return std::string(out.data(), out.size() - outLeft);
-}
 
 std::optional<std::u32string> ToCodePoints(std::string_view utf8) {
     std::u32string result;

@@ -4,9 +4,11 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -244,6 +246,20 @@ class TLayoutTest : public QObject {
                 QVERIFY2(label->x() == LayoutOf(edge.Label)->Left, qPrintable(what));
             QVERIFY2(label->alignment() & Qt::AlignRight, qPrintable(what));
         }
+    }
+
+    // Why the text would not show whole in the font: drawn in another face than the one
+    // expected, or a character without its glyph (a box on screen); empty when it shows.
+    static QString MissingGlyph(const QFont& font, const QStringList& face, const QString& text) {
+        const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::Japanese);
+        if (!face.contains(raw.familyName()))
+            return QStringLiteral("\"%1\" is drawn in %2, not %3").arg(text, raw.familyName(), face.first());
+        for (const char32_t c : text.toUcs4())
+            if (!QChar::isSpace(c) && !raw.supportsCharacter(c))
+                return QStringLiteral("no glyph for U+%1 of \"%2\" in %3")
+                    .arg(static_cast<unsigned>(c), 4, 16, QLatin1Char('0'))
+                    .arg(text, raw.familyName());
+        return {};
     }
 
     // Picks the row with the highest energy drain in most slots (keeping the take-over
@@ -484,6 +500,35 @@ private slots:
             const QPoint above(on.x(), static_cast<int>((frame.top() - 2) * ratio));
             QVERIFY(drawn.pixelColor(above).rgb() != box->palette().color(QPalette::Dark).rgb());
         }
+    }
+
+    // Every text the window can show, the description of every part included, has all
+    // its glyphs in the face it is drawn in, whichever font stands in for MS PGothic.
+    void everyCharacterHasItsGlyph() {
+        const QStringList face = FaceToDrawIn();
+        QVERIFY2(!face.isEmpty(), "no Japanese proportional Gothic is installed");
+        TForm1& form = Driver->Form();
+        QStringList missing;
+        const auto check = [&missing, &face](const QFont& font, const QString& text) {
+            if (QString why = MissingGlyph(font, face, text); !why.isEmpty()) missing << why;
+        };
+        for (const QLabel* label : form.findChildren<QLabel*>()) check(label->font(), label->text());
+        for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+            check(button->font(), button->text());
+        for (const QGroupBox* box : form.findChildren<QGroupBox*>()) check(box->font(), box->title());
+        const QTabBar* tabs = Driver->Pages()->tabBar();
+        for (int page = 0; page < tabs->count(); ++page) check(tabs->font(), tabs->tabText(page));
+        for (TSlotKind slot : AllSlots) {
+            const QComboBox* list = Driver->List(slot);
+            const QFont description = Driver->Label(Utf8(InfoOf(slot).DescriptionLabel))->font();
+            for (int row = 0; row < list->count(); ++row) {
+                check(list->font(), list->itemText(row));
+                check(list->view()->font(), list->itemText(row));
+            }
+            for (const TPartRow& part : CatalogueOf(slot)) check(description, Utf8(part.Description));
+        }
+        missing.removeDuplicates();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
 
     void dropDownShowsAtMostEightRows_data() {

@@ -108,6 +108,35 @@ class TRandomSessionTest : public QObject {
     std::array<bool, WarningCount> WarningSeen{};
     bool BoosterTaken = false, ArmUnitsTaken = false, TwoSlotBack = false, SameRowPicked = false;
     std::array<bool, WarningCount> WarningDrawn{}; // as last checked in pixels
+    // FNV-1a over everything shown after each event, so that two builds (Linux and
+    // Windows) can show that the same seed gave them the same windows all along.
+    std::uint64_t Digest = 0;
+
+    void Fold(std::uint64_t value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            Digest ^= (value >> (8 * byte)) & 0xFFU;
+            Digest *= 0x100000001B3ULL;
+        }
+    }
+    void Fold(const QString& text) {
+        for (const QChar c : text) Fold(c.unicode());
+        Fold(0xFFFFU); // ends the text, so that "ab","c" and "a","bc" differ
+    }
+    void FoldShown() {
+        const QMap<QString, QString> labels = Driver->AllLabelTexts();
+        for (auto label = labels.cbegin(); label != labels.cend(); ++label) {
+            Fold(label.key());
+            Fold(label.value());
+        }
+        for (TSlotKind slot : AllSlots) {
+            const QComboBox* list = Driver->List(slot);
+            Fold(static_cast<std::uint64_t>(list->currentIndex()));
+            Fold(list->isHidden() ? 1U : 0U);
+        }
+        for (int box = FirstOrdinaryBox; box <= ExclusiveBox; ++box)
+            Fold(Driver->Box(box)->isChecked() ? 1U : 0U);
+        Fold(static_cast<std::uint64_t>(Driver->Pages()->currentIndex()));
+    }
 
     int Uniform(int below) { return std::uniform_int_distribution<int>(0, below - 1)(Random); }
 
@@ -415,8 +444,10 @@ private slots:
         WarningSeen = {};
         WarningDrawn = {};
         BoosterTaken = ArmUnitsTaken = TwoSlotBack = SameRowPicked = false;
+        Digest = 0xCBF29CE484222325ULL;
         RecordPlacements();
         QVERIFY2(Mismatch().isEmpty(), qPrintable(QStringLiteral("at start: ") + Mismatch()));
+        FoldShown();
 
         // The three sessions share the bounds.
         const int events = FromEnvironment("KLAVERIN_SESSION_EVENTS", DefaultEvents) / 3 + 1;
@@ -435,6 +466,7 @@ private slots:
                                     .arg(seed)
                                     .arg(done)
                                     .arg(mismatch, recent.join(QStringLiteral("\n  ")))));
+            FoldShown();
         }
         QStringList kinds;
         for (std::size_t i = 0; i < EventKinds; ++i)
@@ -443,6 +475,9 @@ private slots:
               static_cast<double>(clock.elapsed()) / 1000.0, qPrintable(kinds.join(QStringLiteral(", "))),
               WarningSeen[0], WarningSeen[1], WarningSeen[2], WarningSeen[3]);
         if (done < events) qInfo("stopped by the time bound before %d events", events);
+        // The line scripts/windows compares between the Linux and the Windows build.
+        qInfo("seed %u: %d events, shown-state digest %016llx", seed, done,
+              static_cast<unsigned long long>(Digest));
 
         // A long enough session must have gone through every kind of event and every
         // take-over; otherwise it proved less than it seems to.

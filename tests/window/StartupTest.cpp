@@ -121,23 +121,27 @@ private slots:
     }
 
     void japaneseGothicFonts() {
-        const QStringList gothics{"MS PGothic", "ＭＳ Ｐゴシック", "IPAPGothic", "IPA Pゴシック",
-                                  "Noto Sans CJK JP"};
         const QFont font = Driver->Form().font();
         QCOMPARE(font.family(), QStringLiteral("ＭＳ Ｐゴシック"));
         QCOMPARE(font.pixelSize(), 12);
         QVERIFY(!font.bold());
-        // What is actually drawn with, here and in a list's drop-down.
-        QVERIFY2(gothics.contains(QFontInfo(Driver->Label("Label37")->font()).family()),
-                 qPrintable(QFontInfo(font).family()));
-        QCOMPARE(QFontInfo(Driver->Label("Label37")->font()).pixelSize(), 12);
-        QCOMPARE(QFontInfo(Driver->List(TSlotKind::Head)->view()->font()).pixelSize(), 12);
+        // What is actually drawn with, here and in a list's drop-down: the face itself
+        // where the system has it, else the stand-in the system has.
+        const QStringList face = FaceToDrawIn();
+        QVERIFY2(!face.isEmpty(), "no Japanese proportional Gothic is installed");
+        const QFontInfo drawn(Driver->Label("Label37")->font());
+        QVERIFY2(face.contains(drawn.family()), qPrintable(drawn.family() + " instead of " + face.first()));
+        QCOMPARE(drawn.pixelSize(), 12);
+        const QFontInfo dropDown(Driver->List(TSlotKind::Head)->view()->font());
+        QVERIFY2(face.contains(dropDown.family()), qPrintable(dropDown.family()));
+        QCOMPARE(dropDown.pixelSize(), 12);
         for (const char* warning : WarningLabels) {
             const QFont warningFont = Driver->Label(warning)->font();
             QCOMPARE(warningFont.family(), QStringLiteral("ＭＳ Ｐゴシック"));
             QCOMPARE(warningFont.pixelSize(), 19);
             QVERIFY(warningFont.bold());
-            QVERIFY(gothics.contains(QFontInfo(warningFont).family()));
+            QVERIFY2(face.contains(QFontInfo(warningFont).family()),
+                     qPrintable(QFontInfo(warningFont).family()));
         }
     }
 

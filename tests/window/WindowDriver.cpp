@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -17,11 +18,13 @@
 namespace klaverin::test {
 namespace {
 
-// The offscreen platform says so on every drop-down it opens; that is noise here.
+// The offscreen platform says so on every drop-down it opens, and the windows platform
+// under Wine on every window (Wine lacks the call); that is noise here.
 void QuietOffscreenNotices() {
     static const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
             if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+            if (message.startsWith(QLatin1String("EnableNonClientDpiScaling() failed"))) return;
             previous(type, context, message);
         });
 }
@@ -111,6 +114,23 @@ QMap<QString, QString> TWindowDriver::AllLabelTexts() const {
     for (const QLabel* label : Window->findChildren<QLabel*>())
         texts.insert(label->objectName(), label->text());
     return texts;
+}
+
+QStringList FaceToDrawIn() {
+    struct TFace {
+        const char* Name;
+        const char* LocalName;
+    };
+    static constexpr TFace Faces[] = {{"MS PGothic", "ＭＳ Ｐゴシック"},
+                                      {"IPAPGothic", "IPA Pゴシック"},
+                                      {"Noto Sans CJK JP", "Noto Sans CJK JP"}};
+    const QStringList installed = QFontDatabase::families();
+    for (const TFace& face : Faces) {
+        QStringList names{QString::fromUtf8(face.Name), QString::fromUtf8(face.LocalName)};
+        for (const QString& name : names)
+            if (installed.contains(name)) return names;
+    }
+    return {};
 }
 
 bool IsDrawnIn(QLabel* label, const QColor& colour) {

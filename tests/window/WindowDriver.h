@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string_view>
@@ -60,6 +61,12 @@ public:
 private:
     std::unique_ptr<TForm1> Window;
 };
+
+// The names (English and Japanese) of the face the window must be drawn in: MS PGothic
+// where the system has it (Windows), else the first of its Japanese proportional Gothic
+// stand-ins that is installed (Linux, and Wine, which has no MS PGothic). Empty when
+// there is none.
+[[nodiscard]] QStringList FaceToDrawIn();
 
 // Whether any pixel of the label as drawn has exactly this colour: text drawn in a
 // colour has fully covered pixels of it, anti-aliased edges aside.

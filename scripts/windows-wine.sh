@@ -1,0 +1,52 @@
+# Sourced by scripts/windows and scripts/screenshot: one virtual X server and one
+# wineserver for everything run under Wine, in a Wine prefix of the build folder's own.
+#   wine_session_start PREFIX [SCREEN]   e.g. wine_session_start build/windows/wine 1280x1024x24
+#   wine_session_end                     (also run on exit)
+# The caller has `set -euo pipefail` and stands in the repository's root.
+
+wine_session_xvfb=""
+
+wine_session_end() {
+    wineserver -k 2>/dev/null || true
+    [ -z "$wine_session_xvfb" ] || kill "$wine_session_xvfb" 2>/dev/null || true
+    wine_session_xvfb=""
+}
+
+wine_session_start() {
+    local prefix="$1" screen="${2:-1280x1024x24}" display_file display_number
+    mkdir -p "$(dirname "$prefix")"
+    export WINEPREFIX="$(cd "$(dirname "$prefix")" && pwd)/$(basename "$prefix")"
+    # Quiet, and no Mono or Gecko install dialog that nobody would see.
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    # The kit's Qt and the MinGW runtime, for programs run from the build folder.
+    export WINEPATH="Z:$(pwd)/build/windows-kit/qt-6.4.2-mingw-w64/bin;Z:/usr/lib/gcc/x86_64-w64-mingw32/12-posix;Z:/usr/x86_64-w64-mingw32/lib"
+    trap wine_session_end EXIT
+
+    # The display: whichever number is free, never a fixed one.
+    display_file="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    wine_session_xvfb=$!
+    for _ in $(seq 1 300); do
+        [ -s "$display_file" ] && break
+        kill -0 "$wine_session_xvfb" 2>/dev/null || break
+        sleep 0.1
+    done
+    display_number="$(tr -d '[:space:]' <"$display_file")"
+    rm -f "$display_file"
+    [ -n "$display_number" ] || { echo "wine: Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$display_number"
+
+    [ -f "$WINEPREFIX/system.reg" ] || wineboot -i </dev/null >/dev/null 2>&1
+    # Wine's own service processes start with the first program and outlive it; started
+    # here, they hold no test's output pipe open (which would make each test time out).
+    wineserver -p 2>/dev/null || true # one may already be running for this prefix
+    wineboot </dev/null >/dev/null 2>&1
+    # Wine draws the window frames itself: with no window manager on Xvfb, a window left
+    # to one would take two seconds to close, waiting for a manager that never answers.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+    # The frame's caption font (Tahoma) has no Japanese; Windows links it to a Japanese
+    # face, here the same Gothic the window falls back to, so that the title shows whole.
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
+        /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f </dev/null >/dev/null 2>&1
+}

@@ -1,0 +1,16 @@
+#include <QtGlobal>
+
+#include "window/Platform.h"
+
+namespace klaverin::window::platform {
+
+// Without a display Qt would print a stack of platform-plugin messages and abort;
+// one plain line says what is wrong.
+std::string_view NoDisplayMessage() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return "klaverin: no display to open the window on (DISPLAY is not set)\n";
+    return {};
+}
+
+} // namespace klaverin::window::platform
