@@ -1,5 +1,11 @@
 # Packages of the program: `cpack -G DEB` in a build folder makes a Debian package
-# from the install rules of window/.
+# from the install rules of window/; a Windows build makes its zip and installer
+# instead (WindowsPackages.cmake).
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackages.cmake)
+  return()
+endif()
+
 set(CPACK_PACKAGE_NAME "klaverin")
 set(CPACK_PACKAGE_VENDOR "KLAVERIN maintainers")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
