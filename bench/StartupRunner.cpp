@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
     const long peak[2] = {Median(peaks[0]), Median(peaks[1])};
     std::printf("median to first shown: program %.1f ms, baseline %.1f ms, ratio %.3f\n", time[0], time[1],
                 time[0] / time[1]);
-    std::printf("median peak resident:  program %ld KiB, baseline %ld KiB, ratio %.3f\n", peak[0], peak[1],
+    std::printf("median peak memory:    program %ld KiB, baseline %ld KiB, ratio %.3f\n", peak[0], peak[1],
                 static_cast<double>(peak[0]) / static_cast<double>(peak[1]));
     return 0;
 }
