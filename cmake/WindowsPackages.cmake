@@ -85,8 +85,9 @@ add_custom_target(packages
           "-DLICENCEPAGE=${CMAKE_BINARY_DIR}/licences/licence-page.txt"
           "-DUNINSTALLFILES=${CMAKE_BINARY_DIR}/package/uninstall-files.nsh"
           "-DOUTFILE=${CMAKE_BINARY_DIR}/${KLAVERIN_SETUP_NAME}"
+          "-DICON=${CMAKE_BINARY_DIR}/window/klaverin.ico"
           "${windows_packaging}/klaverin.nsi"
-  DEPENDS klaverin
+  DEPENDS klaverin # and with it the icon that window/ draws for it
   WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
   COMMENT "Making ${KLAVERIN_PACKAGE_NAME}.zip and ${KLAVERIN_SETUP_NAME}"
   VERBATIM)
