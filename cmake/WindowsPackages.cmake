@@ -24,7 +24,7 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 
 # Windows programs find their DLLs beside them and Qt finds its plugins in
-# folders beside the program: everything goes into one flat folder.
+# folders beside the program: everything goes into one folder.
 install(FILES
   $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
   ${klaverin_mingw_runtime}
