@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
-#include <ctime>
+
+#include "bench/Platform.h"
 
 namespace klaverin::bench {
 namespace {
@@ -24,10 +26,11 @@ protected:
             // The filter runs before the paint; a zero timer fires once the whole
             // first frame has been painted and handed to the window system.
             QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("first-shown %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL +
-                                                      static_cast<long long>(now.tv_nsec));
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf(
+                    "first-shown %lld\npeak-kib %ld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                    OwnPeakKiB());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });

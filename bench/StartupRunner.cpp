@@ -1,19 +1,18 @@
-// Starts two programs alternately and measures each run the same way: the time from
-// just before the process is created to the "first-shown" line it prints once its
-// window is painted, and its peak resident memory as the kernel reports it at exit.
+// Starts two programs alternately and measures each run the same way: the time on the
+// system's steady clock from just before the process is created to the "first-shown"
+// line it prints once its window is painted, and its peak memory: resident, as the
+// kernel reports it at exit, on Linux; its own peak working set at its first frame on
+// Windows.
 // Usage: klaverin_startup_runner PAIRS PROGRAM BASELINE
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "bench/Platform.h"
 
 namespace {
 
@@ -23,55 +22,35 @@ struct TRun {
 };
 
 long long Now() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The number after `key` in the program's output, or 0.
+long long Field(const std::string& text, const std::string& key) {
+    const std::size_t at = text.find(key + ' ');
+    return at == std::string::npos ? 0 : std::atoll(text.c_str() + at + key.size() + 1);
 }
 
 // One run of the program, or nothing when it failed (its error output is shown).
 std::optional<TRun> RunOnce(const char* program) {
-    int out[2];
-    if (pipe(out) != 0) return std::nullopt;
-    FILE* errors = std::tmpfile();
-    if (!errors) return std::nullopt;
     const long long start = Now();
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(fileno(errors), STDERR_FILENO);
-        close(out[0]);
-        close(out[1]);
-        char* const arguments[] = {const_cast<char*>(program), nullptr};
-        execv(program, arguments);
-        std::perror("execv");
-        _exit(127);
-    }
-    close(out[1]);
-    std::string text;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(out[0]);
-    int status = 0;
-    rusage usage{};
-    while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
-    long long shown = 0;
-    const std::size_t at = text.find("first-shown ");
-    if (at != std::string::npos) shown = std::atoll(text.c_str() + at + 12);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || shown <= start) {
-        std::fprintf(stderr, "%s: exit status %d, output \"%s\"; its errors:\n", program,
-                     WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.c_str());
-        std::rewind(errors);
-        for (int c; (c = std::fgetc(errors)) != EOF;) std::fputc(c, stderr);
-        std::fclose(errors);
+    const std::optional<klaverin::bench::TChildRun> run = klaverin::bench::RunChild(program);
+    if (!run) {
+        std::fprintf(stderr, "%s: could not be started\n", program);
         return std::nullopt;
     }
-    std::fclose(errors);
-    return TRun{static_cast<double>(shown - start) / 1e6, usage.ru_maxrss};
+    const long long shown = Field(run->Output, "first-shown");
+    // Where the system cannot tell an ended process's peak, the program's own
+    // report at its first frame stands in.
+    const long peak = run->PeakKiB ? *run->PeakKiB : static_cast<long>(Field(run->Output, "peak-kib"));
+    if (run->ExitCode != 0 || shown <= start || peak <= 0) {
+        std::fprintf(stderr, "%s: exit status %d, output \"%s\"; its errors:\n%s", program, run->ExitCode,
+                     run->Output.c_str(), run->Errors.c_str());
+        return std::nullopt;
+    }
+    return TRun{static_cast<double>(shown - start) / 1e6, peak};
 }
 
 template <class T> T Median(std::vector<T> values) {
@@ -115,7 +94,7 @@ int main(int argc, char* argv[]) {
     const long peak[2] = {Median(peaks[0]), Median(peaks[1])};
     std::printf("median to first shown: program %.1f ms, baseline %.1f ms, ratio %.3f\n", time[0], time[1],
                 time[0] / time[1]);
-    std::printf("median peak resident:  program %ld KiB, baseline %ld KiB, ratio %.3f\n", peak[0], peak[1],
+    std::printf("median peak memory:    program %ld KiB, baseline %ld KiB, ratio %.3f\n", peak[0], peak[1],
                 static_cast<double>(peak[0]) / static_cast<double>(peak[1]));
     return 0;
 }

@@ -171,8 +171,12 @@ std::string Untouched(const TLabelWatch& watch, const TSnapshot& from, const TSn
             if (!(from.at(other) == shown))
                 overlapped |= shown.Place.intersects(to.at(name).Place) ||
                               from.at(other).Place.intersects(to.at(name).Place);
-        if (touched.Geometry > 0 || !overlapped)
-            extra += " " + name.toStdString() + (touched.Geometry > 0 ? " (moved)" : " (repainted)");
+        if (touched.Geometry > 0 || !overlapped) {
+            // Appended piece by piece: GCC 12 at -O3 warns falsely on " " + temporary.
+            extra += ' ';
+            extra += name.toStdString();
+            extra += touched.Geometry > 0 ? " (moved)" : " (repainted)";
+        }
     }
     return extra.empty() ? extra : ", also" + extra;
 }

@@ -1,6 +1,11 @@
 # Packages of the program: `cpack -G DEB` in a build folder makes a Debian package
 # from the install rules of window/ and the documents below; scripts/package-check
-# builds it and runs Debian's checkers on it.
+# builds it and runs Debian's checkers on it. A Windows build makes its zip and
+# installer instead (WindowsPackages.cmake).
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackages.cmake)
+  return()
+endif()
 include(GNUInstallDirs)
 
 set(CPACK_PACKAGE_NAME "klaverin")

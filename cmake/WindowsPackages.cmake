@@ -1,0 +1,93 @@
+# The Windows packages, made by `cmake --build <build> --target packages`:
+#   klaverin-<version>-win64.zip    one folder holding klaverin.exe and exactly what
+#                                   it loads, with the licence texts;
+#   klaverin-<version>-setup.exe    an NSIS installer of the same files, with a
+#                                   Start-menu entry and an uninstaller.
+# `cmake --install` lays out the same folder, which is what both are made from.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
+
+set(KLAVERIN_PACKAGE_NAME "klaverin-${PROJECT_VERSION}-win64")
+set(KLAVERIN_SETUP_NAME "klaverin-${PROJECT_VERSION}-setup.exe")
+set(windows_packaging "${PROJECT_SOURCE_DIR}/packaging/windows")
+
+# The MinGW runtime, from the compiler that built the program (posix threads:
+# winpthreads is loaded by Qt6Core and libstdc++).
+set(klaverin_mingw_runtime)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
+    message(FATAL_ERROR "The compiler does not know where ${dll} is")
+  endif()
+  get_filename_component(found "${found}" REALPATH)
+  list(APPEND klaverin_mingw_runtime "${found}")
+endforeach()
+
+# Windows programs find their DLLs beside them and Qt finds its plugins in
+# folders beside the program: everything goes into one folder.
+install(FILES
+  $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+  ${klaverin_mingw_runtime}
+  DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+
+# The licence texts in Windows line endings, so that every editor shows them right.
+set(klaverin_licence_texts
+  "${PROJECT_SOURCE_DIR}/LICENSE|LICENSE.txt"
+  "${windows_packaging}/THIRD-PARTY.txt|THIRD-PARTY.txt"
+  "${windows_packaging}/licenses/LGPL-3.0.txt|licenses/LGPL-3.0.txt"
+  "${windows_packaging}/licenses/GPL-3.0.txt|licenses/GPL-3.0.txt"
+  "${windows_packaging}/licenses/GCC-RUNTIME-LIBRARY-EXCEPTION-3.1.txt|licenses/GCC-RUNTIME-LIBRARY-EXCEPTION-3.1.txt"
+  "${windows_packaging}/licenses/winpthreads.txt|licenses/winpthreads.txt")
+set(licence_page "")
+foreach(entry IN LISTS klaverin_licence_texts)
+  string(REPLACE "|" ";" entry "${entry}")
+  list(GET entry 0 source)
+  list(GET entry 1 target)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
+  file(READ "${source}" text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE "${CMAKE_BINARY_DIR}/licences/${target}" "${text}")
+  get_filename_component(folder "${target}" DIRECTORY)
+  install(FILES "${CMAKE_BINARY_DIR}/licences/${target}" DESTINATION "./${folder}")
+  # The installer's licence page: the program's own licence first, then what the
+  # bundled components are and their licences, each under its file name.
+  if(licence_page)
+    string(APPEND licence_page "\r\n\r\n======== ${target} ========\r\n\r\n")
+  endif()
+  string(APPEND licence_page "${text}")
+endforeach()
+file(WRITE "${CMAKE_BINARY_DIR}/licences/licence-page.txt" "${licence_page}")
+
+# Qt's DLLs and the runtime come with their debug information; the packages do not
+# need it (the program itself is stripped by --strip).
+find_program(KLAVERIN_MINGW_STRIP NAMES ${CMAKE_STRIP} x86_64-w64-mingw32-strip REQUIRED)
+install(CODE "
+  file(GLOB_RECURSE dlls \"\${CMAKE_INSTALL_PREFIX}/*.dll\")
+  execute_process(COMMAND \"${KLAVERIN_MINGW_STRIP}\" --strip-debug \${dlls} COMMAND_ERROR_IS_FATAL ANY)
+")
+
+find_program(KLAVERIN_MAKENSIS makensis REQUIRED)
+set(stage "${CMAKE_BINARY_DIR}/package/${KLAVERIN_PACKAGE_NAME}")
+add_custom_target(packages
+  COMMAND ${CMAKE_COMMAND} -E rm -rf "${stage}" "${KLAVERIN_PACKAGE_NAME}.zip" "${KLAVERIN_SETUP_NAME}"
+  COMMAND ${CMAKE_COMMAND} --install "${CMAKE_BINARY_DIR}" --prefix "${stage}" --strip
+  COMMAND ${CMAKE_COMMAND} -E chdir "${CMAKE_BINARY_DIR}/package"
+          ${CMAKE_COMMAND} -E tar cf "${CMAKE_BINARY_DIR}/${KLAVERIN_PACKAGE_NAME}.zip" --format=zip
+          "${KLAVERIN_PACKAGE_NAME}"
+  COMMAND ${CMAKE_COMMAND} "-DSTAGE=${stage}" "-DOUT=${CMAKE_BINARY_DIR}/package/uninstall-files.nsh"
+          -P "${PROJECT_SOURCE_DIR}/cmake/NsisFileList.cmake"
+  COMMAND "${KLAVERIN_MAKENSIS}" -V2 -INPUTCHARSET UTF8
+          "-DVERSION=${PROJECT_VERSION}"
+          "-DSTAGE=${stage}"
+          "-DLICENCEPAGE=${CMAKE_BINARY_DIR}/licences/licence-page.txt"
+          "-DUNINSTALLFILES=${CMAKE_BINARY_DIR}/package/uninstall-files.nsh"
+          "-DOUTFILE=${CMAKE_BINARY_DIR}/${KLAVERIN_SETUP_NAME}"
+          "-DICON=${CMAKE_BINARY_DIR}/window/klaverin.ico"
+          "${windows_packaging}/klaverin.nsi"
+  DEPENDS klaverin # and with it the icon that window/ draws for it
+  WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+  COMMENT "Making ${KLAVERIN_PACKAGE_NAME}.zip and ${KLAVERIN_SETUP_NAME}"
+  VERBATIM)
