@@ -397,9 +397,16 @@ std::size_t TForm1::RowNameOf(std::string_view caption, QLabel* value) {
 }
 
 // Set only when a value has changed: a new name is sent to every listening client.
+// Built in one allocation, since a pick renames up to every row.
 void TForm1::NameRow(TRowName& row) {
-    QString name = row.Heading + u' ' + row.Values[0]->text();
-    if (row.Values[1]) name += QStringLiteral(" ／ ") + row.Values[1]->text();
+    static const QString Between = QStringLiteral(" ／ ");
+    const QString first = row.Values[0]->text();
+    const QString second = row.Values[1] ? row.Values[1]->text() : QString();
+    QString name;
+    name.reserve(row.Heading.size() + 1 + first.size() +
+                 (row.Values[1] ? Between.size() + second.size() : 0));
+    name.append(row.Heading).append(u' ').append(first);
+    if (row.Values[1]) name.append(Between).append(second);
     row.Caption->setAccessibleName(name);
     row.Stale = false;
 }
