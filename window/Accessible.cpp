@@ -8,6 +8,10 @@
 #include <QPointer>
 #include <QTabBar>
 
+#include <algorithm>
+
+#include "window/SpecRows.h"
+
 namespace klaverin::window {
 namespace {
 
@@ -101,6 +105,32 @@ public:
         *start = 0;
         *end = characterCount();
         return {};
+    }
+};
+
+// Known by its name, which the form sets right after making the label and before the
+// first text, the first moment a listening client's bridge asks for its interface.
+bool IsReadWithinRow(const QObject* label) {
+    const QString name = label->objectName();
+    const auto is = [&](std::string_view table) {
+        return name == QLatin1String(table.data(), static_cast<qsizetype>(table.size()));
+    };
+    return std::any_of(SpecValues.begin(), SpecValues.end(),
+                       [&](const TSpecValue& v) { return is(v.Label); }) ||
+           std::any_of(RowSeparators.begin(), RowSeparators.end(),
+                       [&](const TRowSeparator& s) { return is(s.Label); }) ||
+           is(CoreTypeRow.Label) || is(GradeRow.Label);
+}
+
+// A label heard in its row's caption: nameless, so a reader skips it (Orca presents
+// no label that has neither a name nor a text), everything else the toolkit's own.
+class TWithinRowAccess : public QAccessibleWidget {
+public:
+    explicit TWithinRowAccess(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return {};
+        return QAccessibleWidget::text(kind);
     }
 };
 
@@ -211,6 +241,8 @@ QAccessibleInterface* Factory(const QString& key, QObject* object) {
         if (list && !list->isEditable()) return new TListAccess(list);
     } else if (key == QLatin1String("QTabBar")) {
         if (auto* tabs = qobject_cast<QTabBar*>(object)) return new TTabBarAccess(tabs);
+    } else if (key == QLatin1String("QLabel")) {
+        if (IsReadWithinRow(object)) return new TWithinRowAccess(static_cast<QWidget*>(object));
     } else if (key == QLatin1String("klaverin::window::TNotice")) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }

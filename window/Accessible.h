@@ -14,6 +14,11 @@ namespace klaverin::window {
 //   actions can open it and move its row, as Up and Down do;
 // - the tab bar's tabs report the front one `selected`, and `focused` only while the
 //   tab bar has the focus.
+// - a ＳＰＥＣ value or "／" label has no name: its row's caption carries the whole row
+//   as its name ("ＥＰ　ＯＵＴＰＵＴ 4892 ／ 6000"), so a reader presents nothing for it
+//   apart. A reader's flat review chains everything of overlapping height across the
+//   window into one line, and two rows beside a taller list or box would otherwise
+//   come out interleaved. The label keeps its real place and size, for magnifiers.
 // Installing it costs nothing until an assistive client asks for an interface.
 void InstallAccessibleFactory();
 

@@ -48,6 +48,17 @@ inline constexpr std::array<TSpecValue, 23> SpecValues{{
     {"Label52", "Label35", &TSpecSheet::Overall, TValueForm::Plain},
 }};
 
+// The "／" between a row's two values, by its row's caption label.
+struct TRowSeparator {
+    std::string_view Label;
+    std::string_view CaptionLabel;
+};
+inline constexpr std::array<TRowSeparator, 3> RowSeparators{{
+    {"Label82", "Label71"},
+    {"Label83", "Label72"},
+    {"Label84", "Label78"},
+}};
+
 // The two rows that show texts rather than numbers.
 struct TTextRow {
     std::string_view Label;

@@ -211,20 +211,19 @@ TForm1::TForm1(QWidget* parent)
         Notices[static_cast<std::size_t>(warning.Warning)] = notice;
     }
 
-    // A value label's accessible name is what it shows, so a reader going through the
-    // page hears each caption followed by its values; the caption labels its (first) value.
-    auto valueLabel = [this](std::string_view name, std::string_view caption) {
-        auto* label = Named<QLabel>(this, name);
-        auto* captionLabel = Named<QLabel>(this, caption);
-        if (!captionLabel->buddy()) captionLabel->setBuddy(label);
-        return FittedValue(label);
-    };
+    // A reader hears each ＳＰＥＣ row whole in its caption's name; its values and "／" are
+    // not presented apart from it. The caption still labels its first value.
     for (std::size_t i = 0; i < Values.size(); ++i) {
         const window::TSpecValue& row = window::SpecValues[i];
-        Values[i] = {valueLabel(row.Label, row.CaptionLabel), &row};
+        auto* label = Named<QLabel>(this, row.Label);
+        Values[i] = {FittedValue(label), &row, RowNameOf(row.CaptionLabel, label)};
     }
-    CoreType = valueLabel(window::CoreTypeRow.Label, window::CoreTypeRow.CaptionLabel);
-    Grade = valueLabel(window::GradeRow.Label, window::GradeRow.CaptionLabel);
+    auto* coreType = Named<QLabel>(this, window::CoreTypeRow.Label);
+    CoreType = FittedValue(coreType);
+    CoreTypeRowName = RowNameOf(window::CoreTypeRow.CaptionLabel, coreType);
+    auto* grade = Named<QLabel>(this, window::GradeRow.Label);
+    Grade = FittedValue(grade);
+    GradeRowName = RowNameOf(window::GradeRow.CaptionLabel, grade);
 
     // Every other label sizes itself to its text; the ones above have kept their boxes.
     for (QLabel* label : findChildren<QLabel*>()) {
@@ -355,9 +354,12 @@ void TForm1::ShowAssembly(const TSpecSheet& sheet) {
             Box(box)->setChecked(ticked);
         }
     }
-    for (const TValueLabel& value : Values) ShowText(value.Fit, ValueText(sheet, *value.Row));
-    ShowText(CoreType, Text(Assembly.CoreType));
-    ShowText(Grade, Text(sheet.Grade));
+    for (const TValueLabel& value : Values)
+        if (ShowText(value.Fit, ValueText(sheet, *value.Row))) RowNames[value.RowName].Stale = true;
+    if (ShowText(CoreType, Text(Assembly.CoreType))) RowNames[CoreTypeRowName].Stale = true;
+    if (ShowText(Grade, Text(sheet.Grade))) RowNames[GradeRowName].Stale = true;
+    for (TRowName& row : RowNames)
+        if (row.Stale) NameRow(row);
     for (const window::TWarningLabel& warning : window::WarningLabels) {
         const auto index = static_cast<std::size_t>(warning.Warning);
         if (SetWarning(Warnings[index], sheet.IsOn(warning.Warning)))
@@ -379,14 +381,46 @@ void TForm1::ShowDescription(TSlotKind slot) {
     label->setAccessibleName(Text(InfoOf(slot).Caption) + QStringLiteral(": ") + what);
 }
 
+// The row of this caption, made on its first value; the values (and the "／") have no
+// name of their own (see the accessible factory).
+std::size_t TForm1::RowNameOf(std::string_view caption, QLabel* value) {
+    auto* captionLabel = Named<QLabel>(this, caption);
+    const auto found = std::find_if(RowNames.begin(), RowNames.end(),
+                                    [&](const TRowName& row) { return row.Caption == captionLabel; });
+    if (found != RowNames.end()) {
+        found->Values[1] = value;
+        return static_cast<std::size_t>(found - RowNames.begin());
+    }
+    captionLabel->setBuddy(value);
+    RowNames.push_back({captionLabel, captionLabel->text(), {value, nullptr}});
+    return RowNames.size() - 1;
+}
+
+// Set only when a value has changed: a new name is sent to every listening client.
+// Built in one allocation, since a pick renames up to every row.
+void TForm1::NameRow(TRowName& row) {
+    static const QString Between = QStringLiteral(" ／ ");
+    const QString first = row.Values[0]->text();
+    const QString second = row.Values[1] ? row.Values[1]->text() : QString();
+    QString name;
+    name.reserve(row.Heading.size() + 1 + first.size() +
+                 (row.Values[1] ? Between.size() + second.size() : 0));
+    name.append(row.Heading).append(u' ').append(first);
+    if (row.Values[1]) name.append(Between).append(second);
+    row.Caption->setAccessibleName(name);
+    row.Stale = false;
+}
+
 TForm1::TFittedLabel TForm1::Fitted(QLabel* label) {
     return {label, label->geometry()};
 }
 
-void TForm1::ShowText(const TFittedLabel& fit, const QString& text) {
-    if (fit.Label->text() == text) return;
+// Returns whether the text has changed.
+bool TForm1::ShowText(const TFittedLabel& fit, const QString& text) {
+    if (fit.Label->text() == text) return false;
     fit.Label->setText(text);
     FitToText(fit);
+    return true;
 }
 
 // Laying out a text to measure it is most of what a pick costs, and a number's width is

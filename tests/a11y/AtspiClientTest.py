@@ -4,7 +4,7 @@ client reads it, and driven both through AT-SPI actions and through real X input
 
 After every step the accessible tree must show exactly what the engine holds after
 the same actions (klaverin_engine_probe applies them to a fresh assembly): every
-list's part, every box's tick, every ＳＰＥＣ row as flat review reads it, every
+list's part, every box's tick, every ＳＰＥＣ row as its caption's name, every
 warning's on/off and every description line. The tree's texts are the window's own
 labels, so this also checks the window against the engine.
 """
@@ -19,7 +19,8 @@ from a11ysession import Failure, Session, program_window, ui_texts, xdotool
 LIMIT_SECONDS = 60
 MAX_REPORTED = 8  # differences listed per step
 
-# The ＳＰＥＣ page of the default assembly in screen order, as flat review reads it.
+# The ＳＰＥＣ page of the default assembly in screen order: each row is its caption's
+# name, the only named label on its row.
 DEFAULT_SPEC_LINES = [
     "ＡＰ 8320",
     "ＷＥＩＧＨＴ 5877",
@@ -123,11 +124,15 @@ class Tree:
         return e.x, e.y, e.width, e.height
 
     def spec_lines(self):
-        """The ＳＰＥＣ page as flat review reads it: labels on one row, left to right."""
+        """The ＳＰＥＣ page as a reader finds it: the named labels on one row, left to
+        right (nameless labels are not presented)."""
         cells = []
         for label in self.spec_labels:
+            name = label.name
+            if not name:
+                continue
             x, y, w, h = self.extents(label)
-            cells.append((y + h / 2, x, label.name))
+            cells.append((y + h / 2, x, name))
         cells.sort()
         lines, current, row_y = [], [], None
         for centre, x, name in cells:
@@ -214,6 +219,8 @@ class Checker:
                              f"engine has it {'ticked' if ticked else 'not ticked'}")
 
         lines = tree.spec_lines()
+        if len(lines) != len(set(lines)):
+            found.append(f"a ＳＰＥＣ row is read more than once: {lines}")
         by_caption = {}
         for line in lines:
             for caption in expected["rows"]:
@@ -295,6 +302,33 @@ def main():
             if [expected["rows"][line.split(" ")[0]] for line in DEFAULT_SPEC_LINES if " " in line] != \
                     [line for line in DEFAULT_SPEC_LINES if " " in line]:
                 checker.fail("start", "the engine's default sheet is not the one the window must show")
+            # The figures are not presented apart from their row: every value and "／" label
+            # is nameless, and the caption labels the row's first value, which lies on the
+            # caption's row at its own place.
+            nameless = [label for label in tree.spec_labels if not label.name]
+            figures = sum(len(row.split(" ")) - 1 for row in expected["rows"].values())
+            if len(nameless) != figures:
+                checker.fail("start", f"{len(nameless)} nameless ＳＰＥＣ labels, expected one per figure "
+                                      f"and \"／\" ({figures})")
+            for caption_label in tree.spec_labels:
+                targets = []
+                for relation in caption_label.getRelationSet():
+                    if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR:
+                        targets += [relation.getTarget(i) for i in range(relation.getNTargets())]
+                if not caption_label.name or not targets:
+                    continue
+                value = targets[0]
+                cx, cy, cw, ch = tree.extents(caption_label)
+                vx, vy, vw, vh = tree.extents(value)
+                if value.name or abs((vy + vh / 2) - (cy + ch / 2)) > 3 or vx <= cx or vw <= 0:
+                    checker.fail("start", f"the row {caption_label.name!r} labels {value.name!r} at "
+                                          f"{(vx, vy, vw, vh)}, not a nameless value on its row")
+            captions_labelling = sum(
+                1 for label in tree.spec_labels
+                if any(r.getRelationType() == pyatspi.RELATION_LABEL_FOR for r in label.getRelationSet()))
+            if captions_labelling != len(expected["rows"]):
+                checker.fail("start", f"{captions_labelling} captions label a value, expected "
+                                      f"{len(expected['rows'])}")
             focused = [f"{n.getRoleName()} {n.name!r}" for n in tree.nodes if tree.has(n, pyatspi.STATE_FOCUSED)]
             head = tree.combos["ＨＥＡＤ"]
             # Before the window is active (there is no window manager here), nothing but the

@@ -5,7 +5,8 @@ Orca runs with a debug file and no speech server: its "SPEECH OUTPUT" lines are
 exactly what a player would hear. It is driven by real X keys (xdotool), as a blind
 player drives it: the focus lands on the first list, Down on a closed list, Tab
 through the lists to the first box, a pick that turns a warning on and one that
-turns it off, and flat review of the window (the desktop layout's keypad keys).
+turns it off, and flat review of the window (the desktop layout's keypad keys), which must read each
+ＳＰＥＣ row whole, however the lists and boxes beside it make lines of the window.
 """
 
 import argparse
@@ -229,12 +230,22 @@ def main():
                 break
             lines.append(below)
 
-        # Every ＳＰＥＣ row must be read as its caption and then its own figures, and
-        # every warning with its state, as the engine has them after the same actions.
+        # Every ＳＰＥＣ row must be read whole, its caption and then its own figures with
+        # nothing between them, and every warning with its state, as the engine has them
+        # after the same actions. Whatever else shares a line may come before or after.
         expected = Probe(args.probe, ui_texts(args.ui)).state(ACTIONS)
-        wanted = list(expected["rows"].values()) + [f"{w}: {on}" for w, on in expected["warnings"].items()]
+        rows = list(expected["rows"].values())
+        wanted = rows + [f"{w}: {on}" for w, on in expected["warnings"].items()]
         for want in wanted:
             check(any(has_words(line, want) for line in lines), f"flat review never read '{want}'")
+        # And only there: once the rows are taken out, none of their figures (nor a "／")
+        # may be left, as a figure read apart from its row, or a row read twice, would be.
+        figures = {word for row in rows for word in row.split(" ")[1:]}
+        rest = " " + " ".join(lines) + " "
+        for row in rows:
+            rest = rest.replace(f" {row} ", " ", 1)
+        stray = [word for word in rest.split(" ") if word in figures]
+        check(not stray, f"flat review read figures apart from their rows: {stray}")
         print("flat review read:\n  " + "\n  ".join(lines), file=sys.stderr)
 
     took = time.monotonic() - started

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -104,16 +105,20 @@ private slots:
         const auto row = [](const char* control, const char* name) {
             QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(name);
         };
-        row("Label18", "ＡＰ"); // captions by their caption
-        row("Label37", "8320"); // values by what they show
-        row("Label71", "ＥＰ　ＯＵＴＰＵＴ");
-        row("Label79", "4892");
-        row("Label82", "／");
-        row("Label76", "6000");
-        row("Label70", "（1592）");
-        row("Label41", "ＯＢ");
-        row("Label53", "ＧＯＯＤ（T_T）");
-        row("Label14", "整備不完全: off"); // warnings by whether they hold
+        row("Label18", "ＡＰ 8320"); // a ＳＰＥＣ row's caption by the whole row,
+        row("Label37", "");          // its values and "／" by nothing, heard in the caption
+        row("Label71", "ＥＰ　ＯＵＴＰＵＴ 4892 ／ 6000");
+        row("Label79", "");
+        row("Label82", "");
+        row("Label76", "");
+        row("Label69", "ＤＥＦ　ＳＨＥＬＬ （1592）");
+        row("Label70", "");
+        row("Label22", "ＣＯＲＥ　ＴＹＰＥ ＯＢ");
+        row("Label41", "");
+        row("Label36", "ＧＲＡＤＥ ＧＯＯＤ（T_T）");
+        row("Label53", "");
+        row("Label26", "ＭＯＢＩＬＩＴＹ"); // a heading with no values by itself
+        row("Label14", "整備不完全: off");  // warnings by whether they hold
         row("Label15", "重量過多: off");
         row("Label16", "腕部重量過多: off");
         row("Label17", "出力不足: off");
@@ -149,7 +154,8 @@ private slots:
         VerifyWindowIsEngine();
     }
 
-    // Read in screen order, row by row, the sheet says each caption with its values.
+    // Read in screen order, the sheet says each row once and whole, in its caption; the
+    // value and "／" labels say nothing apart from it, and keep their own places.
     void sheetReadsInScreenOrder() {
         auto* sheet = Driver->Find<QGroupBox>(QStringLiteral("GroupBox6"));
         QList<QLabel*> labels = sheet->findChildren<QLabel*>();
@@ -157,21 +163,61 @@ private slots:
             return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
         });
         QStringList lines;
-        int top = -1;
+        QStringList nameless;
         for (QLabel* label : labels) {
-            if (label->y() != top) lines << QString();
-            top = label->y();
-            lines.last() += (lines.last().isEmpty() ? QString() : QStringLiteral(" ")) + NameOf(label);
+            const QString name = NameOf(label);
+            if (name.isEmpty())
+                nameless << label->objectName();
+            else
+                lines << name;
         }
-        QVERIFY2(lines.contains(QStringLiteral("ＡＰ 8320")), qPrintable(lines.join('\n')));
-        QVERIFY(lines.contains(QStringLiteral("ＥＰ　ＯＵＴＰＵＴ 4892 ／ 6000")));
-        QVERIFY(lines.contains(QStringLiteral("ＤＥＦ　ＳＨＥＬＬ （1592）")));
-        QVERIFY(lines.contains(QStringLiteral("ＧＲＡＤＥ ＧＯＯＤ（T_T）")));
-        QCOMPARE(lines.size(), 24); // every row once
+        const QStringList expected{
+            "ＡＰ 8320",
+            "ＷＥＩＧＨＴ 5877",
+            "ＳＵＲＰＬＵＳ　ＥＰ 1108",
+            "ＥＰ　ＯＵＴＰＵＴ 4892 ／ 6000",
+            "ＣＯＲＥ　ＷＰ 1755 ／ 3558",
+            "ＬＥＧＳ　ＷＰ 3989 ／ 4905",
+            "ＰＲＩＣＥ 222400",
+            "ＣＯＲＥ　ＴＹＰＥ ＯＢ",
+            "ＯＦＦＥＮＳＩＶＥ　ＰＯＩＮＴ 1777",
+            "ＤＥＦＥＮＳＩＶＥ　ＰＯＩＮＴ 3082",
+            "ＤＥＦ　ＳＨＥＬＬ （1592）",
+            "ＤＥＦ　ＥＮＥＲＧＹ （1490）",
+            "ＳＴＡＢＩＬＩＴＹ 2007",
+            "ＭＯＢＩＬＩＴＹ",
+            "ＭＯＶＩＮＧ　ＡＢＩＬＩＴＹ 814",
+            "ＴＵＲＮＩＮＧ　ＡＢＩＬＩＴＹ 118",
+            "ＲＩＳＩＮＧ　ＡＢＩＬＩＴＹ 1840",
+            "ＣＯＯＬＩＮＧ　ＥＦＦＩＣＩＥＮＣＹ 4251",
+            "ＳＵＰＰＯＲＴ　ＳＹＳＴＥＭ",
+            "ＲＡＤＡＲ　ＡＢＩＬＩＴＹ 1400",
+            "ＳＥＮＳＯＲ　ＡＢＩＬＩＴＹ 250",
+            "ＦＣＳ　ＰＥＲＦＯＲＭＡＮＣＥ 1069",
+            "ＯＶＥＲＡＬＬ 16608",
+            "ＧＲＡＤＥ ＧＯＯＤ（T_T）",
+        };
+        QCOMPARE(lines, expected);
+        QStringList within;
+        for (const window::TSpecValue& row : window::SpecValues) within << Utf8(row.Label);
+        for (const window::TRowSeparator& separator : window::RowSeparators) within << Utf8(separator.Label);
+        within << Utf8(window::CoreTypeRow.Label) << Utf8(window::GradeRow.Label);
+        std::sort(nameless.begin(), nameless.end());
+        std::sort(within.begin(), within.end());
+        QCOMPARE(nameless, within);
+        // Nameless, not hidden: each keeps the place and size it is drawn at.
+        for (const QString& name : within) {
+            QLabel* label = Driver->Label(name);
+            QAccessibleInterface* access = Access(label);
+            QVERIFY2(!access->state().invisible, qPrintable(name));
+            QCOMPARE(access->rect(), QRect(label->mapToGlobal(QPoint(0, 0)), label->size()));
+            QCOMPARE(access->role(), QAccessible::StaticText);
+        }
     }
 
-    // Each value is tied to its row, and a new value is sent as a name change.
-    void valuesFollowTheirRow() {
+    // A row's caption labels the row's first value, keeps showing only its own text,
+    // and its name follows every value of the row.
+    void rowsFollowTheirValues() {
         for (const window::TSpecValue& row : window::SpecValues) {
             QAccessibleInterface* value = Access(Driver->Label(Utf8(row.Label)));
             const bool first = std::find_if(window::SpecValues.begin(), window::SpecValues.end(),
@@ -180,17 +226,48 @@ private slots:
                                             })
                                    ->Label == row.Label;
             if (!first) continue; // a second value is tied to the row by its place
-            QStringList labelledBy;
+            QList<QObject*> labelledBy;
             for (const auto& [other, relation] : value->relations(QAccessible::Label))
-                labelledBy << other->text(QAccessible::Name);
-            QVERIFY2(labelledBy.contains(Driver->TextOf(Utf8(row.CaptionLabel))),
-                     qPrintable(Utf8(row.Label)));
+                labelledBy << other->object();
+            QVERIFY2(labelledBy.contains(Driver->Label(Utf8(row.CaptionLabel))), qPrintable(Utf8(row.Label)));
         }
+        // Every row's name says what its labels show, after picks that change some rows
+        // and not others, the core type among them, and after a tick.
+        const auto verifyRowNames = [this](const char* after) {
+            QHash<QString, QString> want;
+            for (const window::TSpecValue& row : window::SpecValues) {
+                QString& name = want[Utf8(row.CaptionLabel)];
+                name += (name.isEmpty() ? Driver->TextOf(Utf8(row.CaptionLabel)) + u' '
+                                        : QStringLiteral(" ／ ")) +
+                        Driver->TextOf(Utf8(row.Label));
+            }
+            for (const window::TTextRow& row : {window::CoreTypeRow, window::GradeRow})
+                want[Utf8(row.CaptionLabel)] =
+                    Driver->TextOf(Utf8(row.CaptionLabel)) + u' ' + Driver->TextOf(Utf8(row.Label));
+            for (auto it = want.cbegin(); it != want.cend(); ++it)
+                QVERIFY2(NameOf(Driver->Label(it.key())) == it.value(),
+                         qPrintable(QStringLiteral("%1 after %2: %3")
+                                        .arg(it.key(), after, NameOf(Driver->Label(it.key())))));
+        };
         QVERIFY(Driver->Pick(TSlotKind::Head, 11));
         ExpectedSheet = SelectPart(Expected, TSlotKind::Head, 11);
         const QString ap = Driver->TextOf("Label37");
         QVERIFY(ap != QStringLiteral("8320"));
-        QCOMPARE(NameOf(Driver->Label("Label37")), ap);
+        QCOMPARE(NameOf(Driver->Label("Label18")), QStringLiteral("ＡＰ ") + ap);
+        QCOMPARE(Driver->TextOf("Label18"), QStringLiteral("ＡＰ"));
+        QCOMPARE(NameOf(Driver->Label("Label37")), QString());
+        verifyRowNames("a HEAD pick");
+        const QString coreType = Driver->TextOf("Label41");
+        const int cores = static_cast<int>(CatalogueOf(TSlotKind::Core).size());
+        for (int core = 1; core < cores && Driver->TextOf("Label41") == coreType; ++core) {
+            QVERIFY(Driver->Pick(TSlotKind::Core, core));
+            ExpectedSheet = SelectPart(Expected, TSlotKind::Core, core);
+        }
+        QVERIFY(Driver->TextOf("Label41") != coreType);
+        verifyRowNames("a pick of another core type");
+        Driver->ClickBox(7);
+        ExpectedSheet = SetOption(Expected, 7, true);
+        verifyRowNames("a tick");
         // The description line follows its slot.
         QCOMPARE(NameOf(Driver->Label("Label55")),
                  QStringLiteral("ＨＥＡＤ: ") + Utf8(Expected.Slot(TSlotKind::Head).Description));

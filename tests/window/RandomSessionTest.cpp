@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMap>
 #include <QPalette>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -375,21 +376,35 @@ class TRandomSessionTest : public QObject {
 
         QStringList labels;
         QStringList texts;
+        QStringList captions;
         for (const window::TSpecValue& row : window::SpecValues) {
             labels << Utf8(row.Label);
             texts << Shown(sheet, row);
+            captions << Utf8(row.CaptionLabel);
         }
         labels << Utf8(window::CoreTypeRow.Label) << Utf8(window::GradeRow.Label);
         texts << Utf8(held.CoreType) << Utf8(sheet.Grade);
+        captions << Utf8(window::CoreTypeRow.CaptionLabel) << Utf8(window::GradeRow.CaptionLabel);
+        // A screen reader hears each row in its caption's name, the engine's figures in
+        // the row's order, and nothing from the value labels themselves.
+        QMap<QString, QString> rows;
         for (qsizetype i = 0; i < labels.size(); ++i) {
             const QLabel* label = Driver->Label(labels[i]);
             if (label->text() != texts[i])
                 return QStringLiteral("%1 shows \"%2\", the engine gives \"%3\"")
                     .arg(labels[i], label->text(), texts[i]);
-            if (const QString heard = NameHeard(label); heard != texts[i])
-                return QStringLiteral("%1 tells screen readers \"%2\"").arg(labels[i], heard);
+            if (const QString heard = NameHeard(label); !heard.isEmpty())
+                return QStringLiteral("%1 tells screen readers \"%2\" apart from its row")
+                    .arg(labels[i], heard);
             if (QString misplaced = Misplaced(label); !misplaced.isEmpty()) return misplaced;
+            QString& row = rows[captions[i]];
+            row += (row.isEmpty() ? Driver->Label(captions[i])->text() + u' ' : QStringLiteral(" ／ ")) +
+                   texts[i];
         }
+        for (auto row = rows.cbegin(); row != rows.cend(); ++row)
+            if (const QString heard = NameHeard(Driver->Label(row.key())); heard != row.value())
+                return QStringLiteral("%1 tells screen readers \"%2\", the engine gives \"%3\"")
+                    .arg(row.key(), heard, row.value());
 
         for (const window::TWarningLabel& warning : window::WarningLabels) {
             const auto index = static_cast<std::size_t>(warning.Warning);
