@@ -86,9 +86,10 @@ class TAccessibilityTest : public QObject {
             QVERIFY2(access->actionInterface()->actionNames().contains(action), qPrintable(action));
         access->actionInterface()->doAction(action);
     }
-    // Press clicks after a moment, as the toolkit animates it.
+    // Press clicks after a moment, as the toolkit animates it; what follows checks the
+    // state, so a wait that runs out fails there.
     void WaitForEngine() {
-        QTest::qWaitFor([this] { return Driver->Form().CurrentAssembly() == Expected; }, 1000);
+        (void)QTest::qWaitFor([this] { return Driver->Form().CurrentAssembly() == Expected; }, 1000);
     }
 
 private slots:
@@ -301,7 +302,7 @@ private slots:
     // through them hides the BOOSTER list as a click would.
     void listActions() {
         QComboBox* legs = Driver->List(TSlotKind::Legs);
-        Driver->Pick(TSlotKind::Legs, 23);
+        QVERIFY(Driver->Pick(TSlotKind::Legs, 23));
         ExpectedSheet = SelectPart(Expected, TSlotKind::Legs, 23);
         DoAction(legs, QAccessibleActionInterface::increaseAction());
         ExpectedSheet = SelectPart(Expected, TSlotKind::Legs, 24);
