@@ -70,4 +70,7 @@ wine_session_start() {
     wineserver -p 2>/dev/null || true # one may already be running for this prefix
     wineboot </dev/null >/dev/null 2>&1
     wine_prefix_dress
+    # Windows' 96 dpi, whatever a dpi run of the layout test left if it was cut short
+    # (tests/window/WineDpi.cmake).
+    wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f </dev/null >/dev/null 2>&1 || true
 }
