@@ -2,6 +2,7 @@
 # wineserver for everything run under Wine, in a Wine prefix of the build folder's own.
 #   wine_session_start PREFIX [SCREEN]   e.g. wine_session_start build/windows/wine 1280x1024x24
 #   wine_session_end                     (also run on exit)
+#   wine_prefix_dress                    the prefix in WINEPREFIX drawn as a player sees it
 # The caller has `set -euo pipefail` and stands in the repository's root.
 
 wine_session_xvfb=""
@@ -10,6 +11,32 @@ wine_session_end() {
     wineserver -k 2>/dev/null || true
     [ -z "$wine_session_xvfb" ] || kill "$wine_session_xvfb" 2>/dev/null || true
     wine_session_xvfb=""
+}
+
+# Any Wine (8 on the host, 10 in a chroot): the window frame drawn whole, by Wine itself,
+# in the prefix WINEPREFIX. Needs Wine's own fonts (Debian's fonts-wine) and IPAPGothic
+# (fonts-ipafont-gothic).
+wine_prefix_dress() {
+    local fonts="${WINEPREFIX:-$HOME/.wine}/drive_c/windows/Fonts" listed
+    # With no window manager on Xvfb, a window left to one would take two seconds to
+    # close, waiting for a manager that never answers.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+    # The caption buttons are letters of Marlett ("0 1 r" in any other face). Wine 10
+    # reads it from Wine's own fonts; Debian's Wine 8 only from the prefix's Fonts folder,
+    # where Windows keeps it too. (Not Wine's Tahoma: with its bold face there, Wine 8
+    # draws the title in it, the Japanese as boxes, past the link below.)
+    mkdir -p "$fonts"
+    cp /usr/share/wine/fonts/marlett.ttf "$fonts/" 2>/dev/null ||
+        { echo "wine: no /usr/share/wine/fonts/marlett.ttf (Debian's fonts-wine)" >&2; return 1; }
+    # The caption font (Tahoma) has no Japanese; Windows links it to a Japanese face,
+    # here the same Gothic the window falls back to, so that the title shows whole.
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
+        /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f </dev/null >/dev/null 2>&1
+    # Wine lists here the fonts it found outside that folder: without IPAPGothic among
+    # them the link leads nowhere.
+    listed="$(wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' </dev/null 2>/dev/null || true)"
+    grep -q '^ *IPAPGothic (TrueType) ' <<<"$listed" ||
+        { echo "wine: Wine finds no IPAPGothic (fonts-ipafont-gothic)" >&2; return 1; }
 }
 
 wine_session_start() {
@@ -42,11 +69,8 @@ wine_session_start() {
     # here, they hold no test's output pipe open (which would make each test time out).
     wineserver -p 2>/dev/null || true # one may already be running for this prefix
     wineboot </dev/null >/dev/null 2>&1
-    # Wine draws the window frames itself: with no window manager on Xvfb, a window left
-    # to one would take two seconds to close, waiting for a manager that never answers.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
-    # The frame's caption font (Tahoma) has no Japanese; Windows links it to a Japanese
-    # face, here the same Gothic the window falls back to, so that the title shows whole.
-    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
-        /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f </dev/null >/dev/null 2>&1
+    wine_prefix_dress
+    # Windows' 96 dpi, whatever a dpi run of the layout test left if it was cut short
+    # (tests/window/WineDpi.cmake).
+    wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f </dev/null >/dev/null 2>&1 || true
 }

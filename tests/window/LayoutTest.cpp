@@ -1,5 +1,5 @@
 // The fixed layout control by control, the Tab order, labels that grow to the left,
-// warning colours as drawn, and texts that are never cut (also run at twice the scale).
+// warning colours as drawn, and texts that are never cut (also run at 125 % to 200 %).
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -222,6 +224,18 @@ int ChainPlace(const QList<QWidget*>& chain, const QWidget* control) {
     return std::numeric_limits<int>::max();
 }
 
+// The scale the run is set to: QT_SCALE_FACTOR, times the Windows dpi its Wine prefix
+// was set to (KLAVERIN_TEST_DPI, by WineDpi.cmake) over Windows' 96.
+double ExpectedScale() {
+    const double factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                              ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                              : 1.0;
+    const double dpi = qEnvironmentVariableIsSet("KLAVERIN_TEST_DPI")
+                           ? qEnvironmentVariable("KLAVERIN_TEST_DPI").toDouble()
+                           : 96.0;
+    return factor * dpi / 96.0;
+}
+
 } // namespace
 
 class TLayoutTest : public QObject {
@@ -404,13 +418,30 @@ private slots:
         expectWarnings({false, false, false, false});
     }
 
+    // A run at another scale is really drawn at it: the toolkit's ratio, and the window's
+    // size as the window system has it (to the device pixel), so that a run whose scale
+    // did not take cannot pass as one at 1.
+    void drawnAtItsScale() {
+        TForm1& form = Driver->Form();
+        const double scale = ExpectedScale();
+        QCOMPARE(form.devicePixelRatioF(), scale);
+        // The offscreen platform has no window system: its grab keeps the window's
+        // device-independent size at every scale.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+        const QSize drawn = form.screen()->grabWindow(form.winId()).size();
+        const QString what = QStringLiteral("%1x%2 drawn for %3x%4 at %5")
+                                 .arg(drawn.width())
+                                 .arg(drawn.height())
+                                 .arg(form.width())
+                                 .arg(form.height())
+                                 .arg(scale);
+        QVERIFY2(std::abs(drawn.width() - form.width() * scale) < 1, qPrintable(what));
+        QVERIFY2(std::abs(drawn.height() - form.height() * scale) < 1, qPrintable(what));
+    }
+
     // No text is cut: labels, boxes, the button, group titles and every row of every list.
     void textsAreWhole() {
         TForm1& form = Driver->Form();
-        // The run at twice the scale is really drawn at twice the scale.
-        const double scale =
-            qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
-        QCOMPARE(form.devicePixelRatioF(), scale);
         for (const QLabel* label : form.findChildren<QLabel*>())
             QVERIFY2(label->width() >= label->sizeHint().width(), label->objectName().toUtf8());
         for (const TControl& laid : Layout) {
@@ -491,13 +522,13 @@ private slots:
                                         .arg(control->height())
                                         .arg(frame.top())));
             }
-            // The line is drawn there: dark on its top row, right of the title.
+            // The line is drawn there: dark on its top row, right of the title (at a
+            // fractional scale on the device pixel nearest to it).
             const QImage drawn = box->grab().toImage();
             const qreal ratio = drawn.devicePixelRatio();
-            const QPoint on(static_cast<int>((frame.right() - 8) * ratio),
-                            static_cast<int>(frame.top() * ratio));
+            const QPoint on(qRound((frame.right() - 8) * ratio), qRound(frame.top() * ratio));
             QCOMPARE(drawn.pixelColor(on).rgb(), box->palette().color(QPalette::Dark).rgb());
-            const QPoint above(on.x(), static_cast<int>((frame.top() - 2) * ratio));
+            const QPoint above(on.x(), qRound((frame.top() - 2) * ratio));
             QVERIFY(drawn.pixelColor(above).rgb() != box->palette().color(QPalette::Dark).rgb());
         }
     }
