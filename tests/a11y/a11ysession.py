@@ -198,9 +198,18 @@ class Session:
         xvfb = self.spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
                                    "-nolisten", "tcp", "-noreset"], env=env, pass_fds=(write_end,))
         os.close(write_end)
-        ready, _, _ = select.select([read_end], [], [], 15)
-        number = os.read(read_end, 64).decode().strip() if ready else ""
+        # Read to the end: the server writes the number and the newline apart, and dies
+        # if the pipe is gone in between.
+        answer = b""
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([read_end], [], [], max(deadline - time.monotonic(), 0))
+            chunk = os.read(read_end, 64) if ready else b""
+            if not chunk:
+                break
+            answer += chunk
         os.close(read_end)
+        number = answer.decode().strip()
         if not number.isdigit():
             return None
         display_env = dict(env, DISPLAY=":" + number)
