@@ -13,13 +13,18 @@ import argparse
 import json
 import os
 import re
+import shutil
+import subprocess
 import sys
 import time
 
-from a11ysession import Failure, Session, program_window, ui_texts, xdotool
+from a11ysession import Failure, Session, own_pid_namespace, program_window, ui_texts, xdotool
 from AtspiClientTest import Probe
 
 LIMIT_SECONDS = 60
+FAILURES = []  # what a player does not hear, reported even when the test cannot go on
+# The name the test's Orca takes once started (at most 15 bytes, the kernel's limit).
+TEST_ORCA_NAME = b"klaverin-orca"
 # SPEECH OUTPUT: 'text' and then the voice it is spoken in, {...} or [{...}].
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:[\[{].*)?$")
 
@@ -57,10 +62,14 @@ def orca_settings(prefs):
     }
     # Orca writes its debug file through a block buffer; what it says must be readable
     # as it says it, so the file is made line-buffered from Orca's own start-up hook.
+    # And it renames itself: a user's own Orca, started or restarted (--replace) while
+    # the test runs, looks for others by the name "orca" and must not find this one.
     with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
-        f.write("import orca.debug\n"
+        f.write("import ctypes\n"
+                "import orca.debug\n"
                 "if orca.debug.debugFile:\n"
-                "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+                "    orca.debug.debugFile.reconfigure(line_buffering=True)\n"
+                f"ctypes.CDLL(None).prctl(15, {TEST_ORCA_NAME!r})  # PR_SET_NAME\n")
     with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
         json.dump({"general": general, "pronunciations": {}, "keybindings": {},
                    "profiles": {"default": {"profile": profile, "pronunciations": {}, "keybindings": {}}}}, f)
@@ -117,6 +126,30 @@ class Listener:
         return said
 
 
+def stand_in_orca(session):
+    """A process of this user that Orca's launcher takes for another Orca (it looks for
+    the process name "orca"): `sleep` started under that name."""
+    folder = os.path.join(session.tmp, "stand-in")
+    os.makedirs(folder)
+    os.symlink(shutil.which("sleep"), os.path.join(folder, "orca"))
+    stand_in = session.spawn("stand-in", [os.path.join(folder, "orca"), str(10 * LIMIT_SECONDS)])
+    with open(f"/proc/{stand_in.pid}/comm", "rb") as f:
+        if f.read().strip() != b"orca":
+            raise Failure("the stand-in for the user's Orca is not named orca")
+    return stand_in
+
+
+def orcas_of_this_user():
+    """The processes a user's own Orca takes for other Orcas: its launcher asks pgrep."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, timeout=10)
+    return {int(pid) for pid in found.stdout.split()}
+
+
+def children_of(pid):
+    with open(f"/proc/{pid}/task/{pid}/children") as f:
+        return [int(child) for child in f.read().split()]
+
+
 def has_words(line, words):
     """Whether `words` occur in `line` as whole words, in order, nothing between."""
     return f" {words} " in f" {line} "
@@ -133,7 +166,7 @@ def main():
     parser.add_argument("--ui", required=True)
     args = parser.parse_args()
     started = time.monotonic()
-    failures = []
+    failures = FAILURES
 
     def check(condition, message):
         if not condition:
@@ -144,9 +177,12 @@ def main():
         prefs = os.path.join(session.tmp, "orca")
         orca_settings(prefs)
         debug_file = os.path.join(session.tmp, "orca-debug.out")
-        session.spawn("orca", ["orca", "--replace", "-u", prefs, "--debug-file", debug_file])
+        # The user's own screen reader, as far as Orca can tell: a process of the same
+        # user named "orca". The test's Orca must start beside it and leave it running.
+        stand_in = stand_in_orca(session)
+        orca = session.spawn("orca", own_pid_namespace() + ["orca", "-u", prefs, "--debug-file", debug_file])
         listener = Listener(session, debug_file)
-        session.wait_for("Orca to start", lambda: os.path.exists(debug_file) and
+        session.wait_for("Orca to start", lambda: orca.poll() is None and os.path.exists(debug_file) and
                          b"ORCA: Initialized" in open(debug_file, "rb").read(), timeout=20)
         listener.quiet()
 
@@ -248,6 +284,16 @@ def main():
         check(not stray, f"flat review read figures apart from their rows: {stray}")
         print("flat review read:\n  " + "\n  ".join(lines), file=sys.stderr)
 
+        # The user's own screen reader still runs, and the test's Orca, for all it is
+        # still running, is not one that a user's Orca would find.
+        check(stand_in.poll() is None, f"the stand-in for the user's Orca was ended ({stand_in.returncode})")
+        check(orca.poll() is None, "the test's Orca ended before the test did")
+        others = orcas_of_this_user()
+        check(stand_in.pid in others, f"pgrep does not find the stand-in for the user's Orca: {others}")
+        test_orcas = children_of(orca.pid)  # unshare's child, process 1 inside
+        check(test_orcas and not others & set(test_orcas),
+              f"a user's Orca would take the test's Orca ({test_orcas}) for another: {others}")
+
     took = time.monotonic() - started
     if failures:
         print(f"{len(failures)} thing(s) a player does not hear ({took:.1f} s):", file=sys.stderr)
@@ -262,5 +308,7 @@ if __name__ == "__main__":
     try:
         sys.exit(main())
     except Failure as failure:
+        for f in FAILURES:
+            print("  " + f, file=sys.stderr)
         print("Orca test could not go on: " + str(failure), file=sys.stderr)
         sys.exit(1)
