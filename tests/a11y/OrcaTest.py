@@ -37,11 +37,6 @@ LISTS = [
     ("ＢＯＯＳＴＥＲ", "ＢＲ－ＦＬＡ／１０"),
 ]
 
-# What the keys below do to the engine, for the sheet that flat review must read:
-# Down and Up on HEAD, End and Home on BOOSTER, Space on the first box.
-ACTIONS = ["pick", "ComboBox1", "1", "pick", "ComboBox1", "0", "pick", "ComboBox8", "7",
-           "pick", "ComboBox8", "0", "tick", "5", "1"]
-
 
 def orca_settings(prefs):
     """Orca's own settings file, written before its first start so that it asks
@@ -167,6 +162,7 @@ def main():
     args = parser.parse_args()
     started = time.monotonic()
     failures = FAILURES
+    probe = Probe(args.probe, ui_texts(args.ui))
 
     def check(condition, message):
         if not condition:
@@ -196,6 +192,21 @@ def main():
                 return []
             return said + listener.quiet(settle)
 
+        done = []  # the picks and ticks so far, in the probe's words
+
+        def nothing_more(step, said, action):
+            """What must not be said after a pick or a tick: a notification but of a
+            warning it turned on or off, "Selection deleted", anything twice."""
+            before = probe.state(done)["warnings"]
+            done.extend(action)
+            after = probe.state(done)["warnings"]
+            turned = sorted(f"notification {w}: {after[w]}." for w in after if after[w] != before[w])
+            notices = sorted(u for u in said if "notification" in u)
+            check(notices == turned, f"{step}: Orca announced {notices}; the warnings that turned: {turned}")
+            check(not any("selection deleted" in u.lower() for u in said), f"{step}: Orca said {said}")
+            repeated = sorted({u for u in said if said.count(u) > 1})
+            check(not repeated, f"{step}: Orca said {repeated} more than once: {said}")
+
         # The focus lands on the first list: its name and its part.
         window = xdotool(session, "search", "--onlyvisible", "--class", "klaverin").split()[0]
         xdotool(session, "windowfocus", "--sync", window)
@@ -205,9 +216,11 @@ def main():
 
         # Down on the closed list: the new part.
         xdotool(session, "key", "Down")
-        hear("the HEAD list's next part after Down", lambda said: "ＨＬ－ＴＲＶ／０２４Ｓ" in joined(said))
+        said = hear("the HEAD list's next part after Down", lambda said: "ＨＬ－ＴＲＶ／０２４Ｓ" in joined(said))
+        nothing_more("Down on the HEAD list", said, ["pick", "ComboBox1", "1"])
         xdotool(session, "key", "Up")
-        hear("the HEAD list's first part again after Up", lambda said: part in joined(said))
+        said = hear("the HEAD list's first part again after Up", lambda said: part in joined(said))
+        nothing_more("Up on the HEAD list", said, ["pick", "ComboBox1", "0"])
 
         # Tab through the lists: each one's name and part.
         for caption, part in LISTS[1:]:
@@ -220,11 +233,13 @@ def main():
         xdotool(session, "key", "End")
         said = hear("the BOOSTER list's 装備解除 after End", lambda said: "装備解除" in joined(said))
         if "整備不完全: on" not in joined(said):
-            hear("that 整備不完全 came on", lambda said: "整備不完全: on" in joined(said), timeout=3.0)
+            said += hear("that 整備不完全 came on", lambda said: "整備不完全: on" in joined(said), timeout=3.0)
+        nothing_more("End on the BOOSTER list", said, ["pick", "ComboBox8", "7"])
         xdotool(session, "key", "Home")
         said = hear("the BOOSTER list's first part after Home", lambda said: "ＢＲ－ＦＬＡ／１０" in joined(said))
         if "整備不完全: off" not in joined(said):
-            hear("that 整備不完全 went off", lambda said: "整備不完全: off" in joined(said), timeout=3.0)
+            said += hear("that 整備不完全 went off", lambda said: "整備不完全: off" in joined(said), timeout=3.0)
+        nothing_more("Home on the BOOSTER list", said, ["pick", "ComboBox8", "0"])
 
         # On through the boxes: Tab until the first option box, then Space ticks it.
         box = "ＯＰ－ＡＲＭＡＴ"
@@ -238,8 +253,9 @@ def main():
             said = []
         check(not said or "not checked" in joined(said), f"the box {box} on focus: Orca said {said}")
         xdotool(session, "key", "space")
-        hear(f"{box} ticked", lambda said: any("checked" in u and "not checked" not in u for u in said),
-             timeout=4.0)
+        said = hear(f"{box} ticked", lambda said: any("checked" in u and "not checked" not in u for u in said),
+                    timeout=4.0)
+        nothing_more(f"Space on {box}", said, ["tick", "5", "1"])
 
         # Flat review of the window, top to bottom: keypad 8 reads the current line,
         # keypad 7 goes a line up (at the top it reads the top line again), keypad 9 a
@@ -268,8 +284,8 @@ def main():
 
         # Every ＳＰＥＣ row must be read whole, its caption and then its own figures with
         # nothing between them, and every warning with its state, as the engine has them
-        # after the same actions. Whatever else shares a line may come before or after.
-        expected = Probe(args.probe, ui_texts(args.ui)).state(ACTIONS)
+        # after the same picks and ticks. Whatever else shares a line may come before or after.
+        expected = probe.state(done)
         rows = list(expected["rows"].values())
         wanted = rows + [f"{w}: {on}" for w, on in expected["warnings"].items()]
         for want in wanted:
