@@ -176,7 +176,9 @@ def main():
         # The user's own screen reader, as far as Orca can tell: a process of the same
         # user named "orca". The test's Orca must start beside it and leave it running.
         stand_in = stand_in_orca(session)
-        orca = session.spawn("orca", own_pid_namespace() + ["orca", "-u", prefs, "--debug-file", debug_file])
+        namespace = own_pid_namespace()
+        print("the test's Orca runs under " + " ".join(namespace), file=sys.stderr)
+        orca = session.spawn("orca", namespace + ["orca", "-u", prefs, "--debug-file", debug_file])
         listener = Listener(session, debug_file)
         session.wait_for("Orca to start", lambda: orca.poll() is None and os.path.exists(debug_file) and
                          b"ORCA: Initialized" in open(debug_file, "rb").read(), timeout=20)
