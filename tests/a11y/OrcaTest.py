@@ -180,8 +180,13 @@ def main():
         print("the test's Orca runs under " + " ".join(namespace), file=sys.stderr)
         orca = session.spawn("orca", namespace + ["orca", "-u", prefs, "--debug-file", debug_file])
         listener = Listener(session, debug_file)
-        session.wait_for("Orca to start", lambda: orca.poll() is None and os.path.exists(debug_file) and
-                         b"ORCA: Initialized" in open(debug_file, "rb").read(), timeout=20)
+
+        def orca_started():
+            if orca.poll() is not None:  # e.g. "Another screen reader process is already running"
+                raise Failure(f"Orca ended as it started: {session.output_of('orca').strip()}")
+            return os.path.exists(debug_file) and b"ORCA: Initialized" in open(debug_file, "rb").read()
+
+        session.wait_for("Orca to start", orca_started, timeout=20)
         listener.quiet()
 
         def hear(what, predicate, timeout=4.0, settle=0.4):
