@@ -277,6 +277,85 @@ class Checker:
         return expected
 
 
+def press(node):
+    """The node's Press action, as a switch-access or voice-control user takes it."""
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise Failure(f"{node.name}: no Press among its actions {names}")
+    if not action.doAction(names.index("Press")):
+        raise Failure(f"{node.name}: Press refused")
+
+
+def check_tabs(tree, checker):
+    """The tabs as a reader's point-to-read, a switch-access and a voice-control user
+    reach them: the point at each tab's centre is that tab; Press on each tab brings
+    its page to the front from the other; every tab is selectable, the front one alone
+    selected."""
+    at, step = tree.at, "the tabs"
+    tabs = [n for n in tree.nodes if n.getRoleName() == "page tab"]
+    if [t.name for t in tabs] != ["パーツ紹介", "ＳＰＥＣ"]:
+        checker.fail(step, f"the tabs are {[t.name for t in tabs]}")
+        return
+    frame = tree.frame.queryComponent()
+    for tab in tabs:
+        x, y, w, h = tree.extents(tab)
+        found = frame.getAccessibleAtPoint(x + w // 2, y + h // 2, at.DESKTOP_COORDS)
+        got = f"{found.getRoleName()} {found.name!r}" if found is not None else None
+        if got != f"page tab {tab.name!r}":
+            checker.fail(step, f"at the centre of the tab {tab.name!r} ({x + w // 2}, {y + h // 2}) is {got}")
+    sheet = tree.named("panel", "ＳＰＥＣ")
+
+    def front():
+        return [t.name for t in tabs if tree.has(t, at.STATE_SELECTED)], tree.has(sheet, at.STATE_SHOWING)
+
+    def verify(what, name):
+        want = ([name], name == "ＳＰＥＣ")
+        try:
+            tree.session.wait_for(what, lambda: front() == want, timeout=2)
+        except Failure:
+            selected, showing = front()
+            checker.fail(step, f"{what}: selected {selected}, the ＳＰＥＣ page {'shown' if showing else 'hidden'}")
+        for tab in tabs:
+            if not tree.has(tab, at.STATE_SELECTABLE):
+                checker.fail(step, f"{what}: the tab {tab.name!r} is not selectable")
+
+    verify("at start", "ＳＰＥＣ")
+    descriptions, sheet_tab = tabs
+    # Each over the other, and each again while in front; ＳＰＥＣ stays in front.
+    for tab in (descriptions, descriptions, sheet_tab, sheet_tab):
+        press(tab)
+        verify(f"Press on {tab.name}", tab.name)
+    if front() != (["ＳＰＥＣ"], True):
+        raise Failure("the ＳＰＥＣ page is not in front again, which the steps after need")
+
+
+def check_list_states(tree, checker, step, combo=None):
+    """Every list is expandable; a closed one collapsed, an open one expanded, and never
+    both. With `combo`, that list is opened by Press and closed again."""
+    at = tree.at
+
+    def states(node):
+        return tuple(tree.has(node, s) for s in (at.STATE_EXPANDABLE, at.STATE_EXPANDED, at.STATE_COLLAPSED))
+
+    def verify(what, node, is_open, settle=0.0):
+        want = (True, is_open, not is_open)
+        try:
+            tree.session.wait_for(what, lambda: states(node) == want, timeout=settle)
+        except Failure:
+            got = dict(zip(("expandable", "expanded", "collapsed"), states(node)))
+            checker.fail(step, f"{what}: the {tree.caption_of(node)} list {'open' if is_open else 'closed'} "
+                               f"reports {got}")
+
+    for caption, node in tree.combos.items():
+        verify("closed", node, False)
+    if combo is not None:
+        press(combo)
+        verify("opened by Press", combo, True, settle=2)
+        press(combo)
+        verify("closed again by Press", combo, False, settle=2)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
@@ -339,6 +418,8 @@ def main():
             selected = [t.name for t in tabs if tree.has(t, pyatspi.STATE_SELECTED)]
             if selected != ["ＳＰＥＣ"]:
                 checker.fail("start", f"tabs reported selected: {selected}, expected the front one, ＳＰＥＣ")
+            check_tabs(tree, checker)
+            check_list_states(tree, checker, "start")
 
             def act(node, *names):
                 action = node.queryAction()
@@ -448,6 +529,7 @@ def main():
                   file=sys.stderr)
             checker.check("ＲＥＧＳ row 33 taken by its action in the drop-down (takes over the BOOSTER)",
                           ["pick", "ComboBox4", "33"] if picked else [])
+            check_list_states(tree, checker, "a list opened and closed", tree.combos["ＨＥＡＤ"])
 
         except Failure as failure:
             # A step that cannot be taken ends the run; what went before is reported.

@@ -13,13 +13,18 @@ import argparse
 import json
 import os
 import re
+import shutil
+import subprocess
 import sys
 import time
 
-from a11ysession import Failure, Session, program_window, ui_texts, xdotool
+from a11ysession import Failure, Session, own_pid_namespace, program_window, ui_texts, xdotool
 from AtspiClientTest import Probe
 
 LIMIT_SECONDS = 60
+FAILURES = []  # what a player does not hear, reported even when the test cannot go on
+# The name the test's Orca takes once started (at most 15 bytes, the kernel's limit).
+TEST_ORCA_NAME = b"klaverin-orca"
 # SPEECH OUTPUT: 'text' and then the voice it is spoken in, {...} or [{...}].
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:[\[{].*)?$")
 
@@ -31,11 +36,6 @@ LISTS = [
     ("ＲＥＧＳ", "ＴＲＬ－ＭＤ２００"),
     ("ＢＯＯＳＴＥＲ", "ＢＲ－ＦＬＡ／１０"),
 ]
-
-# What the keys below do to the engine, for the sheet that flat review must read:
-# Down and Up on HEAD, End and Home on BOOSTER, Space on the first box.
-ACTIONS = ["pick", "ComboBox1", "1", "pick", "ComboBox1", "0", "pick", "ComboBox8", "7",
-           "pick", "ComboBox8", "0", "tick", "5", "1"]
 
 
 def orca_settings(prefs):
@@ -57,10 +57,14 @@ def orca_settings(prefs):
     }
     # Orca writes its debug file through a block buffer; what it says must be readable
     # as it says it, so the file is made line-buffered from Orca's own start-up hook.
+    # And it renames itself: a user's own Orca, started or restarted (--replace) while
+    # the test runs, looks for others by the name "orca" and must not find this one.
     with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
-        f.write("import orca.debug\n"
+        f.write("import ctypes\n"
+                "import orca.debug\n"
                 "if orca.debug.debugFile:\n"
-                "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+                "    orca.debug.debugFile.reconfigure(line_buffering=True)\n"
+                f"ctypes.CDLL(None).prctl(15, {TEST_ORCA_NAME!r})  # PR_SET_NAME\n")
     with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
         json.dump({"general": general, "pronunciations": {}, "keybindings": {},
                    "profiles": {"default": {"profile": profile, "pronunciations": {}, "keybindings": {}}}}, f)
@@ -117,6 +121,30 @@ class Listener:
         return said
 
 
+def stand_in_orca(session):
+    """A process of this user that Orca's launcher takes for another Orca (it looks for
+    the process name "orca"): `sleep` started under that name."""
+    folder = os.path.join(session.tmp, "stand-in")
+    os.makedirs(folder)
+    os.symlink(shutil.which("sleep"), os.path.join(folder, "orca"))
+    stand_in = session.spawn("stand-in", [os.path.join(folder, "orca"), str(10 * LIMIT_SECONDS)])
+    with open(f"/proc/{stand_in.pid}/comm", "rb") as f:
+        if f.read().strip() != b"orca":
+            raise Failure("the stand-in for the user's Orca is not named orca")
+    return stand_in
+
+
+def orcas_of_this_user():
+    """The processes a user's own Orca takes for other Orcas: its launcher asks pgrep."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, timeout=10)
+    return {int(pid) for pid in found.stdout.split()}
+
+
+def children_of(pid):
+    with open(f"/proc/{pid}/task/{pid}/children") as f:
+        return [int(child) for child in f.read().split()]
+
+
 def has_words(line, words):
     """Whether `words` occur in `line` as whole words, in order, nothing between."""
     return f" {words} " in f" {line} "
@@ -133,7 +161,8 @@ def main():
     parser.add_argument("--ui", required=True)
     args = parser.parse_args()
     started = time.monotonic()
-    failures = []
+    failures = FAILURES
+    probe = Probe(args.probe, ui_texts(args.ui))
 
     def check(condition, message):
         if not condition:
@@ -144,10 +173,20 @@ def main():
         prefs = os.path.join(session.tmp, "orca")
         orca_settings(prefs)
         debug_file = os.path.join(session.tmp, "orca-debug.out")
-        session.spawn("orca", ["orca", "--replace", "-u", prefs, "--debug-file", debug_file])
+        # The user's own screen reader, as far as Orca can tell: a process of the same
+        # user named "orca". The test's Orca must start beside it and leave it running.
+        stand_in = stand_in_orca(session)
+        namespace = own_pid_namespace()
+        print("the test's Orca runs under " + " ".join(namespace), file=sys.stderr)
+        orca = session.spawn("orca", namespace + ["orca", "-u", prefs, "--debug-file", debug_file])
         listener = Listener(session, debug_file)
-        session.wait_for("Orca to start", lambda: os.path.exists(debug_file) and
-                         b"ORCA: Initialized" in open(debug_file, "rb").read(), timeout=20)
+
+        def orca_started():
+            if orca.poll() is not None:  # e.g. "Another screen reader process is already running"
+                raise Failure(f"Orca ended as it started: {session.output_of('orca').strip()}")
+            return os.path.exists(debug_file) and b"ORCA: Initialized" in open(debug_file, "rb").read()
+
+        session.wait_for("Orca to start", orca_started, timeout=20)
         listener.quiet()
 
         def hear(what, predicate, timeout=4.0, settle=0.4):
@@ -160,6 +199,21 @@ def main():
                 return []
             return said + listener.quiet(settle)
 
+        done = []  # the picks and ticks so far, in the probe's words
+
+        def nothing_more(step, said, action):
+            """What must not be said after a pick or a tick: a notification but of a
+            warning it turned on or off, "Selection deleted", anything twice."""
+            before = probe.state(done)["warnings"]
+            done.extend(action)
+            after = probe.state(done)["warnings"]
+            turned = sorted(f"notification {w}: {after[w]}." for w in after if after[w] != before[w])
+            notices = sorted(u for u in said if "notification" in u)
+            check(notices == turned, f"{step}: Orca announced {notices}; the warnings that turned: {turned}")
+            check(not any("selection deleted" in u.lower() for u in said), f"{step}: Orca said {said}")
+            repeated = sorted({u for u in said if said.count(u) > 1})
+            check(not repeated, f"{step}: Orca said {repeated} more than once: {said}")
+
         # The focus lands on the first list: its name and its part.
         window = xdotool(session, "search", "--onlyvisible", "--class", "klaverin").split()[0]
         xdotool(session, "windowfocus", "--sync", window)
@@ -169,9 +223,11 @@ def main():
 
         # Down on the closed list: the new part.
         xdotool(session, "key", "Down")
-        hear("the HEAD list's next part after Down", lambda said: "ＨＬ－ＴＲＶ／０２４Ｓ" in joined(said))
+        said = hear("the HEAD list's next part after Down", lambda said: "ＨＬ－ＴＲＶ／０２４Ｓ" in joined(said))
+        nothing_more("Down on the HEAD list", said, ["pick", "ComboBox1", "1"])
         xdotool(session, "key", "Up")
-        hear("the HEAD list's first part again after Up", lambda said: part in joined(said))
+        said = hear("the HEAD list's first part again after Up", lambda said: part in joined(said))
+        nothing_more("Up on the HEAD list", said, ["pick", "ComboBox1", "0"])
 
         # Tab through the lists: each one's name and part.
         for caption, part in LISTS[1:]:
@@ -184,11 +240,13 @@ def main():
         xdotool(session, "key", "End")
         said = hear("the BOOSTER list's 装備解除 after End", lambda said: "装備解除" in joined(said))
         if "整備不完全: on" not in joined(said):
-            hear("that 整備不完全 came on", lambda said: "整備不完全: on" in joined(said), timeout=3.0)
+            said += hear("that 整備不完全 came on", lambda said: "整備不完全: on" in joined(said), timeout=3.0)
+        nothing_more("End on the BOOSTER list", said, ["pick", "ComboBox8", "7"])
         xdotool(session, "key", "Home")
         said = hear("the BOOSTER list's first part after Home", lambda said: "ＢＲ－ＦＬＡ／１０" in joined(said))
         if "整備不完全: off" not in joined(said):
-            hear("that 整備不完全 went off", lambda said: "整備不完全: off" in joined(said), timeout=3.0)
+            said += hear("that 整備不完全 went off", lambda said: "整備不完全: off" in joined(said), timeout=3.0)
+        nothing_more("Home on the BOOSTER list", said, ["pick", "ComboBox8", "0"])
 
         # On through the boxes: Tab until the first option box, then Space ticks it.
         box = "ＯＰ－ＡＲＭＡＴ"
@@ -202,8 +260,9 @@ def main():
             said = []
         check(not said or "not checked" in joined(said), f"the box {box} on focus: Orca said {said}")
         xdotool(session, "key", "space")
-        hear(f"{box} ticked", lambda said: any("checked" in u and "not checked" not in u for u in said),
-             timeout=4.0)
+        said = hear(f"{box} ticked", lambda said: any("checked" in u and "not checked" not in u for u in said),
+                    timeout=4.0)
+        nothing_more(f"Space on {box}", said, ["tick", "5", "1"])
 
         # Flat review of the window, top to bottom: keypad 8 reads the current line,
         # keypad 7 goes a line up (at the top it reads the top line again), keypad 9 a
@@ -232,8 +291,8 @@ def main():
 
         # Every ＳＰＥＣ row must be read whole, its caption and then its own figures with
         # nothing between them, and every warning with its state, as the engine has them
-        # after the same actions. Whatever else shares a line may come before or after.
-        expected = Probe(args.probe, ui_texts(args.ui)).state(ACTIONS)
+        # after the same picks and ticks. Whatever else shares a line may come before or after.
+        expected = probe.state(done)
         rows = list(expected["rows"].values())
         wanted = rows + [f"{w}: {on}" for w, on in expected["warnings"].items()]
         for want in wanted:
@@ -247,6 +306,16 @@ def main():
         stray = [word for word in rest.split(" ") if word in figures]
         check(not stray, f"flat review read figures apart from their rows: {stray}")
         print("flat review read:\n  " + "\n  ".join(lines), file=sys.stderr)
+
+        # The user's own screen reader still runs, and the test's Orca, for all it is
+        # still running, is not one that a user's Orca would find.
+        check(stand_in.poll() is None, f"the stand-in for the user's Orca was ended ({stand_in.returncode})")
+        check(orca.poll() is None, "the test's Orca ended before the test did")
+        others = orcas_of_this_user()
+        check(stand_in.pid in others, f"pgrep does not find the stand-in for the user's Orca: {others}")
+        test_orcas = children_of(orca.pid)  # unshare's child, process 1 inside
+        check(test_orcas and not others & set(test_orcas),
+              f"a user's Orca would take the test's Orca ({test_orcas}) for another: {others}")
 
     took = time.monotonic() - started
     if failures:
@@ -262,5 +331,7 @@ if __name__ == "__main__":
     try:
         sys.exit(main())
     except Failure as failure:
+        for f in FAILURES:
+            print("  " + f, file=sys.stderr)
         print("Orca test could not go on: " + str(failure), file=sys.stderr)
         sys.exit(1)

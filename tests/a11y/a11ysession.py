@@ -32,6 +32,40 @@ class Failure(Exception):
     pass
 
 
+# A program that looks for others of its kind among the user's processes (Orca's
+# launcher refuses to start beside another Orca of the user, and with --replace kills
+# it) runs in a PID namespace of its own, with a /proc of its own: it sees only
+# itself and what it starts. Root may make one directly; a normal user makes it
+# inside a user namespace that maps the user to itself, so that D-Bus and the X
+# server see the same user as outside. --kill-child: if unshare dies, so does
+# everything inside.
+_NAMESPACE_WAYS = (
+    ["unshare", "--pid", "--fork", "--mount", "--mount-proc", "--kill-child"],
+    ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount", "--mount-proc", "--kill-child"],
+)
+_namespace_way = None
+
+
+def own_pid_namespace():
+    """The command prefix that runs a program in a PID namespace of its own, or a
+    Failure saying what is missing."""
+    global _namespace_way
+    if _namespace_way is None:
+        tried = []
+        for way in _NAMESPACE_WAYS:
+            # Inside, the program is process 1, and this process is not to be seen.
+            result = subprocess.run(way + ["sh", "-c", f'test "$$" = 1 && test ! -e /proc/{os.getpid()}'],
+                                    stdin=subprocess.DEVNULL, capture_output=True, timeout=10)
+            if result.returncode == 0:
+                _namespace_way = way
+                break
+            tried.append(f"{' '.join(way[1:])}: {result.stderr.decode(errors='replace').strip() or result.returncode}")
+        else:
+            raise Failure("no PID namespace of its own for the screen reader (as root, unshare needs "
+                          "CAP_SYS_ADMIN; as a normal user, unprivileged user namespaces): " + "; ".join(tried))
+    return list(_namespace_way)
+
+
 def ui_texts(ui_file):
     """objectName -> text of every label and check box in the Designer form."""
     texts = {}
@@ -198,9 +232,18 @@ class Session:
         xvfb = self.spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
                                    "-nolisten", "tcp", "-noreset"], env=env, pass_fds=(write_end,))
         os.close(write_end)
-        ready, _, _ = select.select([read_end], [], [], 15)
-        number = os.read(read_end, 64).decode().strip() if ready else ""
+        # Read to the end: the server writes the number and the newline apart, and dies
+        # if the pipe is gone in between.
+        answer = b""
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([read_end], [], [], max(deadline - time.monotonic(), 0))
+            chunk = os.read(read_end, 64) if ready else b""
+            if not chunk:
+                break
+            answer += chunk
         os.close(read_end)
+        number = answer.decode().strip()
         if not number.isdigit():
             return None
         display_env = dict(env, DISPLAY=":" + number)

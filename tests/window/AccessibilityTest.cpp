@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -327,6 +328,33 @@ private slots:
         DoAction(legs, QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(!legs->view()->isVisible());
         VerifyWindowIsEngine();
+    }
+
+    // At either end of a list, Increase and Decrease have nowhere to go: no pick and no
+    // change of row on the way, which a reader would hear as the row announced again
+    // (a row is announced on every change of the list's current row).
+    void listEndsStayPut() {
+        for (TSlotKind slot : AllSlots) {
+            QComboBox* list = Driver->List(slot);
+            const int last = list->count() - 1;
+            for (const auto& [row, action] : {std::pair{last, QAccessibleActionInterface::increaseAction()},
+                                              std::pair{0, QAccessibleActionInterface::decreaseAction()}}) {
+                QVERIFY2(Driver->Pick(list, row), qPrintable(list->objectName()));
+                ExpectedSheet = SelectPart(Expected, slot, row);
+                const QSignalSpy changed(list, &QComboBox::currentIndexChanged);
+                const QSignalSpy activated(list, &QComboBox::activated);
+                DoAction(list, action);
+                QCoreApplication::processEvents();
+                const QString where =
+                    QStringLiteral("%1 on %2 at row %3").arg(action, list->objectName()).arg(row);
+                QVERIFY2(changed.isEmpty() && activated.isEmpty(),
+                         qPrintable(QStringLiteral("%1: %2 row change(s), %3 pick(s)")
+                                        .arg(where)
+                                        .arg(changed.count())
+                                        .arg(activated.count())));
+                VerifyWindowIsEngine();
+            }
+        }
     }
 
     void boxActions_data() {
