@@ -1,4 +1,4 @@
-# cmake -DSTAGE=<folder> -DOUT=<file.nsh> -P NsisFileList.cmake
+# cmake -DSTAGE=<folder> -DOUT=<file.nsh> -P NsisFileList.cmake, or included with both set
 # Writes the NSIS lines that remove exactly the files in STAGE from $INSTDIR, and
 # then their folders if they are empty, so that the uninstaller deletes what the
 # installer put there and nothing a user added.

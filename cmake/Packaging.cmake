@@ -43,6 +43,12 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 if(UNIX AND NOT APPLE)
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStrip.cmake)
 endif()
+# The same commit gives the same .deb: every time in it is SOURCE_DATE_EPOCH (the
+# commit's time unless the caller sets it), and its ar members' modes do not follow
+# the umask.
+set(CPACK_KLAVERIN_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackProjectConfig.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianArHeaders.cmake)
 
 if(UNIX AND NOT APPLE)
   # The documents every Debian package carries: the licence in machine-readable form,

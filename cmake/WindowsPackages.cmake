@@ -3,7 +3,8 @@
 #                                   it loads, with the licence texts;
 #   klaverin-<version>-setup.exe    an NSIS installer of the same files, with a
 #                                   Start-menu entry and an uninstaller.
-# `cmake --install` lays out the same folder, which is what both are made from.
+# `cmake --install` lays out the same folder, which is what both are made from
+# (WindowsPackage.cmake), the same bytes whenever and wherever one commit is built.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
 
 set(KLAVERIN_PACKAGE_NAME "klaverin-${PROJECT_VERSION}-win64")
@@ -61,33 +62,21 @@ foreach(entry IN LISTS klaverin_licence_texts)
 endforeach()
 file(WRITE "${CMAKE_BINARY_DIR}/licences/licence-page.txt" "${licence_page}")
 
-# Qt's DLLs and the runtime come with their debug information; the packages do not
-# need it (the program itself is stripped by --strip).
+# Qt's DLLs and the runtime come with their debug information and the program with
+# its symbols; the packages need neither (StripWindowsBinaries.cmake).
 find_program(KLAVERIN_MINGW_STRIP NAMES ${CMAKE_STRIP} x86_64-w64-mingw32-strip REQUIRED)
 install(CODE "
-  file(GLOB_RECURSE dlls \"\${CMAKE_INSTALL_PREFIX}/*.dll\")
-  execute_process(COMMAND \"${KLAVERIN_MINGW_STRIP}\" --strip-debug \${dlls} COMMAND_ERROR_IS_FATAL ANY)
+  set(klaverin_strip \"${KLAVERIN_MINGW_STRIP}\")
+  include(\"${PROJECT_SOURCE_DIR}/cmake/StripWindowsBinaries.cmake\")
 ")
 
 find_program(KLAVERIN_MAKENSIS makensis REQUIRED)
-set(stage "${CMAKE_BINARY_DIR}/package/${KLAVERIN_PACKAGE_NAME}")
 add_custom_target(packages
-  COMMAND ${CMAKE_COMMAND} -E rm -rf "${stage}" "${KLAVERIN_PACKAGE_NAME}.zip" "${KLAVERIN_SETUP_NAME}"
-  COMMAND ${CMAKE_COMMAND} --install "${CMAKE_BINARY_DIR}" --prefix "${stage}" --strip
-  COMMAND ${CMAKE_COMMAND} -E chdir "${CMAKE_BINARY_DIR}/package"
-          ${CMAKE_COMMAND} -E tar cf "${CMAKE_BINARY_DIR}/${KLAVERIN_PACKAGE_NAME}.zip" --format=zip
-          "${KLAVERIN_PACKAGE_NAME}"
-  COMMAND ${CMAKE_COMMAND} "-DSTAGE=${stage}" "-DOUT=${CMAKE_BINARY_DIR}/package/uninstall-files.nsh"
-          -P "${PROJECT_SOURCE_DIR}/cmake/NsisFileList.cmake"
-  COMMAND "${KLAVERIN_MAKENSIS}" -V2 -INPUTCHARSET UTF8
-          "-DVERSION=${PROJECT_VERSION}"
-          "-DSTAGE=${stage}"
-          "-DLICENCEPAGE=${CMAKE_BINARY_DIR}/licences/licence-page.txt"
-          "-DUNINSTALLFILES=${CMAKE_BINARY_DIR}/package/uninstall-files.nsh"
-          "-DOUTFILE=${CMAKE_BINARY_DIR}/${KLAVERIN_SETUP_NAME}"
+  COMMAND ${CMAKE_COMMAND} "-DBUILD=${CMAKE_BINARY_DIR}" "-DSOURCE=${PROJECT_SOURCE_DIR}"
+          "-DNAME=${KLAVERIN_PACKAGE_NAME}" "-DSETUP=${KLAVERIN_SETUP_NAME}"
+          "-DVERSION=${PROJECT_VERSION}" "-DMAKENSIS=${KLAVERIN_MAKENSIS}"
           "-DICON=${CMAKE_BINARY_DIR}/window/klaverin.ico"
-          "${windows_packaging}/klaverin.nsi"
+          -P "${PROJECT_SOURCE_DIR}/cmake/WindowsPackage.cmake"
   DEPENDS klaverin # and with it the icon that window/ draws for it
-  WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
   COMMENT "Making ${KLAVERIN_PACKAGE_NAME}.zip and ${KLAVERIN_SETUP_NAME}"
   VERBATIM)
