@@ -45,8 +45,10 @@ coproc client {
         --trace "$(windows "$run/program.log")" 2>"$run/client.err"
 }
 client_pid=$client_PID
-to_client=${client[1]}
-while IFS= read -r line <&"${client[0]}"; do
+# Copies of the client's pipes: bash drops the coprocess's own once it has ended,
+# while its last lines may still wait to be read.
+exec {from_client}<&"${client[0]}" {to_client}>&"${client[1]}"
+while IFS= read -r line <&"$from_client"; do
     case "$line" in
     "input "*)
         read -r -a arguments <<<"${line#input }"
