@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "window/Platform.h"
 #include "window/SpecRows.h"
 
 namespace klaverin::window {
@@ -276,6 +277,9 @@ TNotice::TNotice(QWidget* parent) : QWidget(parent) {
 
 void TNotice::Announce(const QString& text) {
     setAccessibleName(text);
+    // Where the toolkit's bridge does not carry the notice's appearing (Windows), the
+    // platform says it itself.
+    platform::Announce(*this, text);
     if (!QAccessible::isActive()) return;
     // Appearing is what a reader presents; the notice stays up, empty and of no size,
     // until the next one, so the reader can still read it when the event arrives.

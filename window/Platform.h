@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+class QString;
+class QWidget;
+
 // Where Windows and Linux differ for the window, in one place. CMake picks one of
 // PlatformLinux.cpp and PlatformWindows.cpp; nothing else asks which system it runs on.
 namespace klaverin::window::platform {
@@ -9,5 +12,10 @@ namespace klaverin::window::platform {
 // The line to print when no window can be opened at all, checked before the toolkit
 // starts; empty when there is somewhere to show it.
 std::string_view NoDisplayMessage();
+
+// Tells a screen reader `text` at once, wherever the focus is, as news from the window
+// that holds `source`. Called only when what it says has changed. On Linux the notice
+// object's own appearing is what AT-SPI readers hear, so this adds nothing there.
+void Announce(const QWidget& source, const QString& text);
 
 } // namespace klaverin::window::platform

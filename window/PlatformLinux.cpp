@@ -13,4 +13,7 @@ std::string_view NoDisplayMessage() {
     return {};
 }
 
+// AT-SPI readers speak the notice as it appears (TNotice::Announce), with the same text.
+void Announce(const QWidget& /*source*/, const QString& /*text*/) {}
+
 } // namespace klaverin::window::platform

@@ -1,11 +1,82 @@
+#include <QString>
+#include <QWidget>
+
+#include <windows.h>
+
+#include <oleauto.h>
+#include <uiautomationcore.h>
+
 #include "window/Platform.h"
 
 namespace klaverin::window::platform {
+namespace {
+
+// UI Automation's notification event (Windows 10 1709 and later), which NVDA and
+// Narrator speak whatever has the focus. Qt's bridge turns no notice of the window into
+// one. MinGW-w64's headers do not declare it and its libraries do not import
+// uiautomationcore.dll, so the calls are looked up when first needed: on an older
+// Windows they are missing and the window simply says nothing through UIA.
+using THostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
+using TRaiseNotificationEvent = HRESULT(WINAPI*)(IRawElementProviderSimple*, int, int, BSTR, BSTR);
+using TClientsAreListening = BOOL(WINAPI*)();
+
+constexpr int NotificationKindOther = 4;
+// Every change is heard, even when two warnings change at once.
+constexpr int NotificationProcessingImportantAll = 0;
+// Lets a reader tell the window's warnings from other notifications.
+constexpr wchar_t ActivityId[] = L"klaverin.warning";
+
+struct TUiaCore {
+    THostProviderFromHwnd HostProviderFromHwnd = nullptr;
+    TRaiseNotificationEvent RaiseNotificationEvent = nullptr;
+    TClientsAreListening ClientsAreListening = nullptr;
+};
+
+template <typename TFunction> TFunction Lookup(HMODULE module, const char* name) {
+    return reinterpret_cast<TFunction>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+const TUiaCore& UiaCore() {
+    static const TUiaCore core = [] {
+        TUiaCore found;
+        // Only from the system folder, never one planted beside the program.
+        HMODULE module = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        if (module == nullptr) return found;
+        found.HostProviderFromHwnd = Lookup<THostProviderFromHwnd>(module, "UiaHostProviderFromHwnd");
+        found.RaiseNotificationEvent = Lookup<TRaiseNotificationEvent>(module, "UiaRaiseNotificationEvent");
+        found.ClientsAreListening = Lookup<TClientsAreListening>(module, "UiaClientsAreListening");
+        return found;
+    }();
+    return core;
+}
+
+} // namespace
 
 // A Windows session always has a desktop to open the window on, and a GUI program has
 // no console to print to.
 std::string_view NoDisplayMessage() {
     return {};
+}
+
+void Announce(const QWidget& source, const QString& text) {
+    const TUiaCore& uia = UiaCore();
+    if (uia.HostProviderFromHwnd == nullptr || uia.RaiseNotificationEvent == nullptr) return;
+    if (uia.ClientsAreListening != nullptr && uia.ClientsAreListening() == FALSE) return;
+    // The window's own handle, only once it has one: asking for it would make one.
+    const WId window = source.window()->internalWinId();
+    if (window == 0) return;
+    IRawElementProviderSimple* provider = nullptr;
+    if (FAILED(uia.HostProviderFromHwnd(reinterpret_cast<HWND>(window), &provider)) || provider == nullptr)
+        return;
+    BSTR display =
+        SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.utf16()), static_cast<UINT>(text.size()));
+    BSTR activity = SysAllocString(ActivityId);
+    if (display != nullptr && activity != nullptr)
+        uia.RaiseNotificationEvent(provider, NotificationKindOther, NotificationProcessingImportantAll,
+                                   display, activity);
+    SysFreeString(activity);
+    SysFreeString(display);
+    provider->Release();
 }
 
 } // namespace klaverin::window::platform

@@ -10,6 +10,7 @@ labels, so this also checks the window against the engine.
 """
 
 import argparse
+import os
 import subprocess
 import sys
 import time
@@ -19,34 +20,10 @@ from a11ysession import Failure, Session, program_window, ui_texts, xdotool
 LIMIT_SECONDS = 60
 MAX_REPORTED = 8  # differences listed per step
 
-# The ＳＰＥＣ page of the default assembly in screen order: each row is its caption's
-# name, the only named label on its row.
-DEFAULT_SPEC_LINES = [
-    "ＡＰ 8320",
-    "ＷＥＩＧＨＴ 5877",
-    "ＳＵＲＰＬＵＳ　ＥＰ 1108",
-    "ＥＰ　ＯＵＴＰＵＴ 4892 ／ 6000",
-    "ＣＯＲＥ　ＷＰ 1755 ／ 3558",
-    "ＬＥＧＳ　ＷＰ 3989 ／ 4905",
-    "ＰＲＩＣＥ 222400",
-    "ＣＯＲＥ　ＴＹＰＥ ＯＢ",
-    "ＯＦＦＥＮＳＩＶＥ　ＰＯＩＮＴ 1777",
-    "ＤＥＦＥＮＳＩＶＥ　ＰＯＩＮＴ 3082",
-    "ＤＥＦ　ＳＨＥＬＬ （1592）",
-    "ＤＥＦ　ＥＮＥＲＧＹ （1490）",
-    "ＳＴＡＢＩＬＩＴＹ 2007",
-    "ＭＯＢＩＬＩＴＹ",
-    "ＭＯＶＩＮＧ　ＡＢＩＬＩＴＹ 814",
-    "ＴＵＲＮＩＮＧ　ＡＢＩＬＩＴＹ 118",
-    "ＲＩＳＩＮＧ　ＡＢＩＬＩＴＹ 1840",
-    "ＣＯＯＬＩＮＧ　ＥＦＦＩＣＩＥＮＣＹ 4251",
-    "ＳＵＰＰＯＲＴ　ＳＹＳＴＥＭ",
-    "ＲＡＤＡＲ　ＡＢＩＬＩＴＹ 1400",
-    "ＳＥＮＳＯＲ　ＡＢＩＬＩＴＹ 250",
-    "ＦＣＳ　ＰＥＲＦＯＲＭＡＮＣＥ 1069",
-    "ＯＶＥＲＡＬＬ 16608",
-    "ＧＲＡＤＥ ＧＯＯＤ（T_T）",
-]
+# The ＳＰＥＣ page of the default assembly in screen order, each row as its caption's
+# name: one table with the UI Automation test (tests/uia), in a file beside this one.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "DefaultSpecLines.txt"), encoding="utf-8") as table:
+    DEFAULT_SPEC_LINES = [line for line in table.read().splitlines() if line and not line.startswith("#")]
 
 
 class Probe:
