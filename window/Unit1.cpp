@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -26,6 +25,7 @@
 #include "catalogue/SelectPart.h"
 #include "model/EvaluateSpecSheet.h"
 #include "window/Accessible.h"
+#include "window/Fonts.h"
 
 using namespace klaverin;
 
@@ -33,32 +33,11 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const QString FontFace = QStringLiteral("ＭＳ Ｐゴシック");
-constexpr int FontPixels = 12;
-constexpr int WarningFontPixels = 19;
 const QColor WarningOn(255, 0, 0);
 const QColor WarningOff(192, 192, 192);
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Where the face is missing (anywhere but Windows), a Japanese proportional Gothic
-// of the same height stands in.
-void RegisterFontSubstitutes() {
-    static const bool registered = [] {
-        QFont::insertSubstitutions(FontFace, {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                                              QStringLiteral("Noto Sans CJK JP")});
-        return true;
-    }();
-    (void)registered;
-}
-
-QFont FaceAt(int pixels, bool bold) {
-    QFont font(FontFace);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
 }
 
 template <class TControl> TControl* Named(const QWidget* form, std::string_view name) {
@@ -159,13 +138,13 @@ public:
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), Controls(std::make_unique<Ui::Form1>()), ListStyle(new TLayoutStyle) {
     ListStyle->setParent(this);
-    RegisterFontSubstitutes();
+    window::RegisterFontSubstitutes();
     window::InstallAccessibleFactory();
     Controls->setupUi(this);
 
     // The window font reaches the lists' drop-down popups too, which are windows of their own.
     setAttribute(Qt::WA_WindowPropagation);
-    setFont(FaceAt(FontPixels, false));
+    setFont(window::FaceAt(window::FontPixels, false));
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::Button));
     setPalette(background);
@@ -200,7 +179,7 @@ TForm1::TForm1(QWidget* parent)
         Boxes[static_cast<std::size_t>(part.Box - FirstOrdinaryBox)] = box;
     }
 
-    const QFont warningFont = FaceAt(WarningFontPixels, true);
+    const QFont warningFont = window::FaceAt(window::WarningFontPixels, true);
     for (const window::TWarningLabel& warning : window::WarningLabels) {
         auto* label = Named<QLabel>(this, warning.Label);
         label->setFont(warningFont);
