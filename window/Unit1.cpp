@@ -8,12 +8,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPalette>
-#include <QProxyStyle>
 #include <QSignalBlocker>
-#include <QStyleOptionGroupBox>
-#include <qdrawutil.h>
 
 #include <algorithm>
 #include <optional>
@@ -26,6 +22,7 @@
 #include "model/EvaluateSpecSheet.h"
 #include "window/Accessible.h"
 #include "window/Fonts.h"
+#include "window/LayoutStyle.h"
 
 using namespace klaverin;
 
@@ -72,71 +69,8 @@ bool SetWarning(QLabel* label, bool on) {
 
 } // namespace
 
-namespace {
-
-// Two things the fixed layout assumes of the controls it places, on top of the
-// toolkit's own style. (A style sheet would say the same at a far higher cost at start-up.)
-// - A list drops down a plain list of at most maxVisibleItems rows, not the style's
-//   menu-like popup, which shows every row at once and ignores that limit.
-// - A group box's frame runs through the middle of its title, with the title set into
-//   a gap of the line; the first row of every box is placed just below that line.
-class TLayoutStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override {
-        if (hint == QStyle::SH_ComboBox_Popup) return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                         const QWidget* widget) const override {
-        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
-        if (control == CC_GroupBox && part == SC_GroupBoxFrame) {
-            const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-            const int middle =
-                box && !box->text.isEmpty()
-                    ? QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget).center().y()
-                    : option->fontMetrics.height() / 2;
-            rect.setTop(option->rect.top() + middle);
-        }
-        return rect;
-    }
-
-    // The classic etched line, drawn where the frame rectangle says (the toolkit's own
-    // style would move it down by a title's height once more).
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element == PE_FrameGroupBox) {
-            qDrawShadeRect(painter, option->rect, option->palette, true, 1, 0);
-            return;
-        }
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                            const QWidget* widget) const override {
-        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-        if (control != CC_GroupBox || !box || box->text.isEmpty() || !(box->subControls & SC_GroupBoxFrame)) {
-            QProxyStyle::drawComplexControl(control, option, painter, widget);
-            return;
-        }
-        QStyleOptionGroupBox frame(*box);
-        frame.subControls = SC_GroupBoxFrame;
-        const QRect title = subControlRect(control, option, SC_GroupBoxLabel, widget).adjusted(-2, 0, 2, 0);
-        painter->save();
-        painter->setClipRegion(QRegion(box->rect).subtracted(title));
-        QProxyStyle::drawComplexControl(control, &frame, painter, widget);
-        painter->restore();
-        QStyleOptionGroupBox rest(*box);
-        rest.subControls &= ~SC_GroupBoxFrame;
-        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
-    }
-};
-
-} // namespace
-
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), Controls(std::make_unique<Ui::Form1>()), ListStyle(new TLayoutStyle) {
+    : QWidget(parent), Controls(std::make_unique<Ui::Form1>()), ListStyle(new window::TLayoutStyle) {
     ListStyle->setParent(this);
     window::RegisterFontSubstitutes();
     window::InstallAccessibleFactory();
