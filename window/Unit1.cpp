@@ -21,6 +21,7 @@
 #include "catalogue/SelectPart.h"
 #include "model/EvaluateSpecSheet.h"
 #include "window/Accessible.h"
+#include "window/FittedLabel.h"
 #include "window/Fonts.h"
 #include "window/LayoutStyle.h"
 
@@ -129,19 +130,19 @@ TForm1::TForm1(QWidget* parent)
     for (std::size_t i = 0; i < Values.size(); ++i) {
         const window::TSpecValue& row = window::SpecValues[i];
         auto* label = Named<QLabel>(this, row.Label);
-        Values[i] = {FittedValue(label), &row, RowNameOf(row.CaptionLabel, label)};
+        Values[i] = {window::FittedValue(label), &row, RowNameOf(row.CaptionLabel, label)};
     }
     auto* coreType = Named<QLabel>(this, window::CoreTypeRow.Label);
-    CoreType = FittedValue(coreType);
+    CoreType = window::FittedValue(coreType);
     CoreTypeRowName = RowNameOf(window::CoreTypeRow.CaptionLabel, coreType);
     auto* grade = Named<QLabel>(this, window::GradeRow.Label);
-    Grade = FittedValue(grade);
+    Grade = window::FittedValue(grade);
     GradeRowName = RowNameOf(window::GradeRow.CaptionLabel, grade);
 
     // Every other label sizes itself to its text; the ones above have kept their boxes.
     for (QLabel* label : findChildren<QLabel*>()) {
         if (std::find(Descriptions.begin(), Descriptions.end(), label) == Descriptions.end()) {
-            FitToText(Fitted(label));
+            window::FitToText(window::Fitted(label));
         }
     }
 
@@ -268,9 +269,9 @@ void TForm1::ShowAssembly(const TSpecSheet& sheet) {
         }
     }
     for (const TValueLabel& value : Values)
-        if (ShowText(value.Fit, ValueText(sheet, *value.Row))) RowNames[value.RowName].Stale = true;
-    if (ShowText(CoreType, Text(Assembly.CoreType))) RowNames[CoreTypeRowName].Stale = true;
-    if (ShowText(Grade, Text(sheet.Grade))) RowNames[GradeRowName].Stale = true;
+        if (window::ShowText(value.Fit, ValueText(sheet, *value.Row))) RowNames[value.RowName].Stale = true;
+    if (window::ShowText(CoreType, Text(Assembly.CoreType))) RowNames[CoreTypeRowName].Stale = true;
+    if (window::ShowText(Grade, Text(sheet.Grade))) RowNames[GradeRowName].Stale = true;
     for (TRowName& row : RowNames)
         if (row.Stale) NameRow(row);
     for (const window::TWarningLabel& warning : window::WarningLabels) {
@@ -322,59 +323,4 @@ void TForm1::NameRow(TRowName& row) {
     if (row.Values[1]) name.append(Between).append(second);
     row.Caption->setAccessibleName(name);
     row.Stale = false;
-}
-
-TForm1::TFittedLabel TForm1::Fitted(QLabel* label) {
-    return {label, label->geometry()};
-}
-
-// Returns whether the text has changed.
-bool TForm1::ShowText(const TFittedLabel& fit, const QString& text) {
-    if (fit.Label->text() == text) return false;
-    fit.Label->setText(text);
-    FitToText(fit);
-    return true;
-}
-
-// Laying out a text to measure it is most of what a pick costs, and a number's width is
-// just the sum of its characters' advances.
-const QString NumberCharacters = QStringLiteral("0123456789-（）");
-
-TForm1::TFittedLabel TForm1::FittedValue(QLabel* label) {
-    TFittedLabel fit = Fitted(label);
-    const QFontMetrics metrics = label->fontMetrics();
-    for (qsizetype i = 0; i < NumberCharacters.size(); ++i) {
-        fit.Advances[static_cast<std::size_t>(i)] = metrics.horizontalAdvance(NumberCharacters[i]);
-    }
-    fit.Padding = label->sizeHint().width() - metrics.horizontalAdvance(label->text());
-    return fit;
-}
-
-// The width a label needs for its text: summed advances for a number on a value
-// label (one pixel spare for any kerning), the label's own measure otherwise.
-int TForm1::NeededWidth(const TFittedLabel& fit) {
-    const QString text = fit.Label->text();
-    if (fit.Padding >= 0) {
-        int width = fit.Padding + 1;
-        bool number = true;
-        for (const QChar c : text) {
-            const qsizetype i = NumberCharacters.indexOf(c);
-            if (i < 0) {
-                number = false;
-                break;
-            }
-            width += fit.Advances[static_cast<std::size_t>(i)];
-        }
-        if (number) return width;
-    }
-    return fit.Label->sizeHint().width();
-}
-
-void TForm1::FitToText(const TFittedLabel& fit) {
-    QLabel* label = fit.Label;
-    const int width = std::max(fit.Laid.width(), NeededWidth(fit));
-    const int left =
-        (label->alignment() & Qt::AlignRight) ? fit.Laid.x() + fit.Laid.width() - width : fit.Laid.x();
-    const QRect wanted(left, fit.Laid.y(), width, fit.Laid.height());
-    if (label->geometry() != wanted) label->setGeometry(wanted);
 }

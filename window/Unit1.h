@@ -12,6 +12,7 @@
 #include "model/Assembly.h"
 #include "model/SlotKind.h"
 #include "model/SpecSheet.h"
+#include "window/FittedLabel.h"
 #include "window/SpecRows.h"
 
 class QCheckBox;
@@ -62,18 +63,8 @@ public slots:
     void Button1Click();
 
 private:
-    // A label that sizes itself to its text: a right-aligned one keeps its right edge
-    // and grows to the left, any other keeps its left edge. Never narrower than laid out.
-    struct TFittedLabel {
-        QLabel* Label = nullptr;
-        QRect Laid;
-        // Value labels: the advance of each character a number is written with, and
-        // what the label adds around its text, so that numbers need no text layout.
-        std::array<int, 13> Advances{};
-        int Padding = -1; // -1: measure every text
-    };
     struct TValueLabel {
-        TFittedLabel Fit;
+        klaverin::window::TFittedLabel Fit;
         const klaverin::window::TSpecValue* Row = nullptr;
         std::size_t RowName = 0; // its row in RowNames
     };
@@ -92,12 +83,6 @@ private:
     static void NameRow(TRowName& row);
     [[nodiscard]] QCheckBox* Box(int box) const noexcept;
 
-    static TFittedLabel Fitted(QLabel* label);
-    static TFittedLabel FittedValue(QLabel* label);
-    static bool ShowText(const TFittedLabel& fit, const QString& text);
-    static void FitToText(const TFittedLabel& fit);
-    static int NeededWidth(const TFittedLabel& fit);
-
     std::unique_ptr<Ui::Form1> Controls;
     QStyle* ListStyle; // owned by the form, shared by the fourteen lists and the group boxes
     klaverin::TAssembly Assembly;
@@ -107,8 +92,8 @@ private:
     std::array<std::string_view, klaverin::SlotCount> ShownDescriptions{}; // what they show
     std::array<QCheckBox*, klaverin::OptionBoxCount> Boxes{};
     std::array<TValueLabel, klaverin::window::SpecValues.size()> Values{};
-    TFittedLabel CoreType;
-    TFittedLabel Grade;
+    klaverin::window::TFittedLabel CoreType;
+    klaverin::window::TFittedLabel Grade;
     std::size_t CoreTypeRowName = 0;
     std::size_t GradeRowName = 0;
     std::vector<TRowName> RowNames; // one per ＳＰＥＣ row with values
