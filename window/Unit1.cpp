@@ -24,6 +24,7 @@
 #include "window/FittedLabel.h"
 #include "window/Fonts.h"
 #include "window/LayoutStyle.h"
+#include "window/SpecRowNames.h"
 
 using namespace klaverin;
 
@@ -130,14 +131,15 @@ TForm1::TForm1(QWidget* parent)
     for (std::size_t i = 0; i < Values.size(); ++i) {
         const window::TSpecValue& row = window::SpecValues[i];
         auto* label = Named<QLabel>(this, row.Label);
-        Values[i] = {window::FittedValue(label), &row, RowNameOf(row.CaptionLabel, label)};
+        Values[i] = {window::FittedValue(label), &row,
+                     RowNames.RowOf(Named<QLabel>(this, row.CaptionLabel), label)};
     }
     auto* coreType = Named<QLabel>(this, window::CoreTypeRow.Label);
     CoreType = window::FittedValue(coreType);
-    CoreTypeRowName = RowNameOf(window::CoreTypeRow.CaptionLabel, coreType);
+    CoreTypeRowName = RowNames.RowOf(Named<QLabel>(this, window::CoreTypeRow.CaptionLabel), coreType);
     auto* grade = Named<QLabel>(this, window::GradeRow.Label);
     Grade = window::FittedValue(grade);
-    GradeRowName = RowNameOf(window::GradeRow.CaptionLabel, grade);
+    GradeRowName = RowNames.RowOf(Named<QLabel>(this, window::GradeRow.CaptionLabel), grade);
 
     // Every other label sizes itself to its text; the ones above have kept their boxes.
     for (QLabel* label : findChildren<QLabel*>()) {
@@ -269,11 +271,10 @@ void TForm1::ShowAssembly(const TSpecSheet& sheet) {
         }
     }
     for (const TValueLabel& value : Values)
-        if (window::ShowText(value.Fit, ValueText(sheet, *value.Row))) RowNames[value.RowName].Stale = true;
-    if (window::ShowText(CoreType, Text(Assembly.CoreType))) RowNames[CoreTypeRowName].Stale = true;
-    if (window::ShowText(Grade, Text(sheet.Grade))) RowNames[GradeRowName].Stale = true;
-    for (TRowName& row : RowNames)
-        if (row.Stale) NameRow(row);
+        if (window::ShowText(value.Fit, ValueText(sheet, *value.Row))) RowNames.ValueChanged(value.RowName);
+    if (window::ShowText(CoreType, Text(Assembly.CoreType))) RowNames.ValueChanged(CoreTypeRowName);
+    if (window::ShowText(Grade, Text(sheet.Grade))) RowNames.ValueChanged(GradeRowName);
+    RowNames.Rename();
     for (const window::TWarningLabel& warning : window::WarningLabels) {
         const auto index = static_cast<std::size_t>(warning.Warning);
         if (SetWarning(Warnings[index], sheet.IsOn(warning.Warning)))
@@ -293,34 +294,4 @@ void TForm1::ShowDescription(TSlotKind slot) {
             ? Text(CatalogueOf(slot)[static_cast<std::size_t>(state.SelectedRow)].DisplayName)
             : text;
     label->setAccessibleName(Text(InfoOf(slot).Caption) + QStringLiteral(": ") + what);
-}
-
-// The row of this caption, made on its first value; the values (and the "／") have no
-// name of their own (see the accessible factory).
-std::size_t TForm1::RowNameOf(std::string_view caption, QLabel* value) {
-    auto* captionLabel = Named<QLabel>(this, caption);
-    const auto found = std::find_if(RowNames.begin(), RowNames.end(),
-                                    [&](const TRowName& row) { return row.Caption == captionLabel; });
-    if (found != RowNames.end()) {
-        found->Values[1] = value;
-        return static_cast<std::size_t>(found - RowNames.begin());
-    }
-    captionLabel->setBuddy(value);
-    RowNames.push_back({captionLabel, captionLabel->text(), {value, nullptr}});
-    return RowNames.size() - 1;
-}
-
-// Set only when a value has changed: a new name is sent to every listening client.
-// Built in one allocation, since a pick renames up to every row.
-void TForm1::NameRow(TRowName& row) {
-    static const QString Between = QStringLiteral(" ／ ");
-    const QString first = row.Values[0]->text();
-    const QString second = row.Values[1] ? row.Values[1]->text() : QString();
-    QString name;
-    name.reserve(row.Heading.size() + 1 + first.size() +
-                 (row.Values[1] ? Between.size() + second.size() : 0));
-    name.append(row.Heading).append(u' ').append(first);
-    if (row.Values[1]) name.append(Between).append(second);
-    row.Caption->setAccessibleName(name);
-    row.Stale = false;
 }

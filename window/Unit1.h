@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QRect>
-#include <QString>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "model/Assembly.h"
 #include "model/SlotKind.h"
 #include "model/SpecSheet.h"
 #include "window/FittedLabel.h"
+#include "window/SpecRowNames.h"
 #include "window/SpecRows.h"
 
 class QCheckBox;
@@ -68,19 +66,10 @@ private:
         const klaverin::window::TSpecValue* Row = nullptr;
         std::size_t RowName = 0; // its row in RowNames
     };
-    // A ＳＰＥＣ row as a screen reader hears it: its caption's name is the whole row.
-    struct TRowName {
-        QLabel* Caption = nullptr;
-        QString Heading;                 // the caption's own text
-        std::array<QLabel*, 2> Values{}; // left to right; the second only with a "／"
-        bool Stale = true;               // a value has changed since the name was set
-    };
 
     void SelectSlot(klaverin::TSlotKind slot);
     void ShowAssembly(const klaverin::TSpecSheet& sheet);
     void ShowDescription(klaverin::TSlotKind slot);
-    std::size_t RowNameOf(std::string_view caption, QLabel* value);
-    static void NameRow(TRowName& row);
     [[nodiscard]] QCheckBox* Box(int box) const noexcept;
 
     std::unique_ptr<Ui::Form1> Controls;
@@ -96,7 +85,7 @@ private:
     klaverin::window::TFittedLabel Grade;
     std::size_t CoreTypeRowName = 0;
     std::size_t GradeRowName = 0;
-    std::vector<TRowName> RowNames; // one per ＳＰＥＣ row with values
+    klaverin::window::TSpecRowNames RowNames;
     std::array<QLabel*, klaverin::WarningCount> Warnings{};
     std::array<klaverin::window::TNotice*, klaverin::WarningCount> Notices{}; // owned by the form
 };
