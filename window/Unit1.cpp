@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/OptionParts.h"
@@ -45,11 +46,10 @@ template <class TControl> TControl* Named(const QWidget* form, std::string_view 
     return control;
 }
 
-QString ValueText(const TSpecSheet& sheet, const window::TSpecValue& row) {
-    const QString number = QString::number(sheet.*row.Field);
-    return row.Form == window::TValueForm::Parenthesised
-               ? QStringLiteral("（") + number + QStringLiteral("）")
-               : number;
+QString ValueText(std::int32_t value, window::TValueForm form) {
+    const QString number = QString::number(value);
+    return form == window::TValueForm::Parenthesised ? QStringLiteral("（") + number + QStringLiteral("）")
+                                                     : number;
 }
 
 // A warning holds when its label is red; a screen reader hears it in the label's name,
@@ -131,8 +131,11 @@ TForm1::TForm1(QWidget* parent)
     for (std::size_t i = 0; i < Values.size(); ++i) {
         const window::TSpecValue& row = window::SpecValues[i];
         auto* label = Named<QLabel>(this, row.Label);
-        Values[i] = {window::FittedValue(label), &row,
-                     RowNames.RowOf(Named<QLabel>(this, row.CaptionLabel), label)};
+        Values[i] = {window::FittedValue(label),
+                     &row,
+                     RowNames.RowOf(Named<QLabel>(this, row.CaptionLabel), label),
+                     {},
+                     0};
     }
     auto* coreType = Named<QLabel>(this, window::CoreTypeRow.Label);
     CoreType = window::FittedValue(coreType);
@@ -270,8 +273,19 @@ void TForm1::ShowAssembly(const TSpecSheet& sheet) {
             Box(box)->setChecked(ticked);
         }
     }
-    for (const TValueLabel& value : Values)
-        if (window::ShowText(value.Fit, ValueText(sheet, *value.Row))) RowNames.ValueChanged(value.RowName);
+    for (TValueLabel& value : Values) {
+        // A label that still holds the very text last written into it, written from the
+        // same number, shows this value: an unchanged value costs no text. Any other is
+        // compared as text.
+        const std::int32_t number = sheet.*value.Row->Field;
+        if (number == value.WrittenNumber && !value.Written.isNull() &&
+            value.Fit.Label->text().constData() == value.Written.constData())
+            continue;
+        QString text = ValueText(number, value.Row->Form);
+        if (window::ShowText(value.Fit, text)) RowNames.ValueChanged(value.RowName);
+        value.Written = std::move(text);
+        value.WrittenNumber = number;
+    }
     if (window::ShowText(CoreType, Text(Assembly.CoreType))) RowNames.ValueChanged(CoreTypeRowName);
     if (window::ShowText(Grade, Text(sheet.Grade))) RowNames.ValueChanged(GradeRowName);
     RowNames.Rename();

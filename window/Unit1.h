@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -65,6 +67,9 @@ private:
         klaverin::window::TFittedLabel Fit;
         const klaverin::window::TSpecValue* Row = nullptr;
         std::size_t RowName = 0; // its row in RowNames
+        // The last text written into the label, and the number it was written from.
+        QString Written;
+        std::int32_t WrittenNumber = 0;
     };
 
     void SelectSlot(klaverin::TSlotKind slot);
