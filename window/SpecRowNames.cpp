@@ -1,6 +1,7 @@
 #include "window/SpecRowNames.h"
 
 #include <QLabel>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -24,17 +25,15 @@ void TSpecRowNames::Rename() {
 }
 
 // Set only when a value has changed: a new name is sent to every listening client.
-// Built in one allocation, since a pick renames up to every row.
+// Built in one allocation and one pass, since a pick renames up to every row.
 void TSpecRowNames::Name(TRow& row) {
     static const QString Between = QStringLiteral(" ／ ");
     const QString first = row.Values[0]->text();
-    const QString second = row.Values[1] ? row.Values[1]->text() : QString();
-    QString name;
-    name.reserve(row.Heading.size() + 1 + first.size() +
-                 (row.Values[1] ? Between.size() + second.size() : 0));
-    name.append(row.Heading).append(u' ').append(first);
-    if (row.Values[1]) name.append(Between).append(second);
-    row.Caption->setAccessibleName(name);
+    if (row.Values[1]) {
+        row.Caption->setAccessibleName(row.Heading % u' ' % first % Between % row.Values[1]->text());
+    } else {
+        row.Caption->setAccessibleName(row.Heading % u' ' % first);
+    }
     row.Stale = false;
 }
 

@@ -58,17 +58,6 @@ QString WarningName(const QLabel* label, bool on) {
     return label->text() + (on ? QStringLiteral(": on") : QStringLiteral(": off"));
 }
 
-// Returns whether the warning has changed.
-bool SetWarning(QLabel* label, bool on) {
-    const QColor& colour = on ? WarningOn : WarningOff;
-    if (label->palette().color(QPalette::WindowText) == colour) return false;
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setAccessibleName(WarningName(label, on));
-    return true;
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -119,11 +108,17 @@ TForm1::TForm1(QWidget* parent)
     for (const window::TWarningLabel& warning : window::WarningLabels) {
         auto* label = Named<QLabel>(this, warning.Label);
         label->setFont(warningFont);
-        SetWarning(label, false);
-        Warnings[static_cast<std::size_t>(warning.Warning)] = label;
-        auto* notice = new window::TNotice(label->parentWidget());
-        notice->setAccessibleName(label->accessibleName());
-        Notices[static_cast<std::size_t>(warning.Warning)] = notice;
+        TWarningView& view = Warnings[static_cast<std::size_t>(warning.Warning)];
+        view.Label = label;
+        for (const bool on : {false, true}) {
+            QPalette look = label->palette();
+            look.setColor(QPalette::WindowText, on ? WarningOn : WarningOff);
+            view.Looks[on] = look;
+            view.Names[on] = WarningName(label, on);
+        }
+        ShowWarning(view, false);
+        view.Notice = new window::TNotice(label->parentWidget());
+        view.Notice->setAccessibleName(label->accessibleName());
     }
 
     // A reader hears each ＳＰＥＣ row whole in its caption's name; its values and "／" are
@@ -290,10 +285,20 @@ void TForm1::ShowAssembly(const TSpecSheet& sheet) {
     if (window::ShowText(Grade, Text(sheet.Grade))) RowNames.ValueChanged(GradeRowName);
     RowNames.Rename();
     for (const window::TWarningLabel& warning : window::WarningLabels) {
-        const auto index = static_cast<std::size_t>(warning.Warning);
-        if (SetWarning(Warnings[index], sheet.IsOn(warning.Warning)))
-            Notices[index]->Announce(Warnings[index]->accessibleName());
+        const TWarningView& view = Warnings[static_cast<std::size_t>(warning.Warning)];
+        if (ShowWarning(view, sheet.IsOn(warning.Warning)))
+            view.Notice->Announce(view.Label->accessibleName());
     }
+}
+
+// Returns whether the warning has changed.
+bool TForm1::ShowWarning(const TWarningView& warning, bool on) {
+    const QPalette& look = warning.Looks[on];
+    if (warning.Label->palette().color(QPalette::WindowText) == look.color(QPalette::WindowText))
+        return false;
+    warning.Label->setPalette(look);
+    warning.Label->setAccessibleName(warning.Names[on]);
+    return true;
 }
 
 // A description line is named after its slot; the 装備解除 row has no description, and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
@@ -72,10 +73,19 @@ private:
         std::int32_t WrittenNumber = 0;
     };
 
+    // A warning's label and notice, and its two looks, made once.
+    struct TWarningView {
+        QLabel* Label = nullptr;
+        klaverin::window::TNotice* Notice = nullptr; // owned by the form
+        std::array<QPalette, 2> Looks;               // off (silver), on (red)
+        std::array<QString, 2> Names;                // "重量過多: off", "重量過多: on"
+    };
+
     void SelectSlot(klaverin::TSlotKind slot);
     void ShowAssembly(const klaverin::TSpecSheet& sheet);
     void ShowDescription(klaverin::TSlotKind slot);
     [[nodiscard]] QCheckBox* Box(int box) const noexcept;
+    static bool ShowWarning(const TWarningView& warning, bool on);
 
     std::unique_ptr<Ui::Form1> Controls;
     QStyle* ListStyle; // owned by the form, shared by the fourteen lists and the group boxes
@@ -91,8 +101,7 @@ private:
     std::size_t CoreTypeRowName = 0;
     std::size_t GradeRowName = 0;
     klaverin::window::TSpecRowNames RowNames;
-    std::array<QLabel*, klaverin::WarningCount> Warnings{};
-    std::array<klaverin::window::TNotice*, klaverin::WarningCount> Notices{}; // owned by the form
+    std::array<TWarningView, klaverin::WarningCount> Warnings{};
 };
 
 // The one main window, created by the program's entry point.
