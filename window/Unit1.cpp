@@ -46,10 +46,20 @@ template <class TControl> TControl* Named(const QWidget* form, std::string_view 
     return control;
 }
 
+// A value as its label shows it, "1592" or "（1592）", made in one allocation.
 QString ValueText(std::int32_t value, window::TValueForm form) {
-    const QString number = QString::number(value);
-    return form == window::TValueForm::Parenthesised ? QStringLiteral("（") + number + QStringLiteral("）")
-                                                     : number;
+    std::array<char16_t, 13> text{}; // "-2147483648" in brackets at most
+    std::size_t start = text.size();
+    const bool parenthesised = form == window::TValueForm::Parenthesised;
+    if (parenthesised) text[--start] = u'）';
+    auto magnitude = value < 0 ? 0U - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    do {
+        text[--start] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0) text[--start] = u'-';
+    if (parenthesised) text[--start] = u'（';
+    return QStringView(text.data() + start, static_cast<qsizetype>(text.size() - start)).toString();
 }
 
 // A warning holds when its label is red; a screen reader hears it in the label's name,
