@@ -105,6 +105,7 @@ TForm1::TForm1(QWidget* parent)
         auto* description = Named<QLabel>(this, info.DescriptionLabel);
         description->resize(Controls->PageControl1->width() - 2 * description->x(), description->height());
         Descriptions[Index(slot)] = description;
+        DescriptionNames[Index(slot)] = Text(info.Caption) + QStringLiteral(": ");
     }
 
     for (const TOptionPart& part : OptionParts) {
@@ -291,14 +292,23 @@ void TForm1::ShowAssembly(const TSpecSheet& sheet) {
         value.Written = std::move(text);
         value.WrittenNumber = number;
     }
-    if (window::ShowText(CoreType, Text(Assembly.CoreType))) RowNames.ValueChanged(CoreTypeRowName);
-    if (window::ShowText(Grade, Text(sheet.Grade))) RowNames.ValueChanged(GradeRowName);
+    if (window::ShowText(CoreType, CoreTypeText.Of(Assembly.CoreType)))
+        RowNames.ValueChanged(CoreTypeRowName);
+    if (window::ShowText(Grade, GradeText.Of(sheet.Grade))) RowNames.ValueChanged(GradeRowName);
     RowNames.Rename();
     for (const window::TWarningLabel& warning : window::WarningLabels) {
         const TWarningView& view = Warnings[static_cast<std::size_t>(warning.Warning)];
         if (ShowWarning(view, sheet.IsOn(warning.Warning)))
             view.Notice->Announce(view.Label->accessibleName());
     }
+}
+
+const QString& TForm1::TConvertedText::Of(std::string_view text) {
+    if (Converted.isNull() || text != From) {
+        From = text;
+        Converted = Text(text);
+    }
+    return Converted;
 }
 
 // Returns whether the warning has changed.
@@ -322,5 +332,5 @@ void TForm1::ShowDescription(TSlotKind slot) {
         text.isEmpty() && state.SelectedRow >= 0
             ? Text(CatalogueOf(slot)[static_cast<std::size_t>(state.SelectedRow)].DisplayName)
             : text;
-    label->setAccessibleName(Text(InfoOf(slot).Caption) + QStringLiteral(": ") + what);
+    label->setAccessibleName(DescriptionNames[Index(slot)] + what);
 }

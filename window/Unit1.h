@@ -73,6 +73,12 @@ private:
         std::int32_t WrittenNumber = 0;
     };
 
+    // A text of the engine's as the window shows it, converted only when it changes.
+    struct TConvertedText {
+        std::string_view From;
+        QString Converted;
+        const QString& Of(std::string_view text);
+    };
     // A warning's label and notice, and its two looks, made once.
     struct TWarningView {
         QLabel* Label = nullptr;
@@ -94,12 +100,15 @@ private:
     std::array<QComboBox*, klaverin::SlotCount> Lists{};
     std::array<QLabel*, klaverin::SlotCount> Descriptions{};
     std::array<std::string_view, klaverin::SlotCount> ShownDescriptions{}; // what they show
+    std::array<QString, klaverin::SlotCount> DescriptionNames{};           // "ＨＥＡＤ: "
     std::array<QCheckBox*, klaverin::OptionBoxCount> Boxes{};
     std::array<TValueLabel, klaverin::window::SpecValues.size()> Values{};
     klaverin::window::TFittedLabel CoreType;
     klaverin::window::TFittedLabel Grade;
     std::size_t CoreTypeRowName = 0;
     std::size_t GradeRowName = 0;
+    TConvertedText CoreTypeText;
+    TConvertedText GradeText;
     klaverin::window::TSpecRowNames RowNames;
     std::array<TWarningView, klaverin::WarningCount> Warnings{};
 };
