@@ -435,12 +435,14 @@ int main(int argc, char* argv[]) {
         AlternatingFloor(propulsionShown ? changeToOrdinary : changeToPropulsion);
         propulsionShown = !propulsionShown;
     };
-    // The floor leaves the engine behind: before each pick, untimed, a real pick brings
-    // engine and window to the pair's starting legs (it changes nothing shown when the
-    // floor has just shown them).
+    // The floor leaves the engine behind: before each pick, untimed, real picks of the
+    // other legs and then of the pair's starting legs bring engine and window together
+    // (a single pick would leave lines the window knows it wrote, the descriptions, as
+    // the floor left them).
     const auto startPair = [&] {
         startFromPropulsion = !startFromPropulsion;
         propulsionShown = startFromPropulsion;
+        pick(legs, propulsionShown ? OrdinaryLegs : PropulsionLegs);
         pick(legs, propulsionShown ? PropulsionLegs : OrdinaryLegs);
     };
     const auto [pickAlternating, wholeAlternating] =
