@@ -74,9 +74,13 @@ TFittedLabel FittedValue(QLabel* label) {
 
 bool ShowText(const TFittedLabel& fit, const QString& text) {
     if (fit.Label->text() == text) return false;
+    ReplaceText(fit, text);
+    return true;
+}
+
+void ReplaceText(const TFittedLabel& fit, const QString& text) {
     fit.Label->setText(text);
     FitTo(fit, text);
-    return true;
 }
 
 void FitToText(const TFittedLabel& fit) {

@@ -27,6 +27,8 @@ TFittedLabel FittedValue(QLabel* label);
 
 // Shows the text and fits the label to it. Returns whether the text has changed.
 bool ShowText(const TFittedLabel& fit, const QString& text);
+// The same for a text known to differ from the label's.
+void ReplaceText(const TFittedLabel& fit, const QString& text);
 // Fits the label to the text it shows.
 void FitToText(const TFittedLabel& fit);
 

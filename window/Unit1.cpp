@@ -280,15 +280,20 @@ void TForm1::ShowAssembly(const TSpecSheet& sheet) {
         }
     }
     for (TValueLabel& value : Values) {
-        // A label that still holds the very text last written into it, written from the
-        // same number, shows this value: an unchanged value costs no text. Any other is
-        // compared as text.
+        // A label that still holds the very text last written into it shows the number it
+        // was written from: an unchanged value costs no text, and a changed one is not
+        // compared. A label that holds any other text is compared as text.
         const std::int32_t number = sheet.*value.Row->Field;
-        if (number == value.WrittenNumber && !value.Written.isNull() &&
-            value.Fit.Label->text().constData() == value.Written.constData())
-            continue;
+        const bool holdsWritten =
+            !value.Written.isNull() && value.Fit.Label->text().constData() == value.Written.constData();
+        if (holdsWritten && number == value.WrittenNumber) continue;
         QString text = ValueText(number, value.Row->Form);
-        if (window::ShowText(value.Fit, text)) RowNames.ValueChanged(value.RowName);
+        if (holdsWritten) {
+            window::ReplaceText(value.Fit, text);
+            RowNames.ValueChanged(value.RowName);
+        } else if (window::ShowText(value.Fit, text)) {
+            RowNames.ValueChanged(value.RowName);
+        }
         value.Written = std::move(text);
         value.WrittenNumber = number;
     }
