@@ -244,6 +244,21 @@ std::vector<std::function<void()>> ChangesBetween(const TVisibleState& from, con
     return changes;
 }
 
+// What the drop-down does when the player picks a row: sets the row, then reports the pick.
+void Pick(QComboBox* list, int row) {
+    list->setCurrentIndex(row);
+    emit list->activated(row);
+}
+
+// The two sides of the fair ratio, out of line under names of their own, so that a
+// profiler can count each alone (valgrind --tool=callgrind --toggle-collect=...).
+[[gnu::noinline]] void AlternatingPick(QComboBox* list, int row) {
+    Pick(list, row);
+}
+[[gnu::noinline]] void AlternatingFloor(const std::vector<std::function<void()>>& changes) {
+    for (const auto& change : changes) change();
+}
+
 int failures = 0;
 void Check(bool ok, const char* what, const std::string& where = {}, const std::string& detail = {}) {
     std::printf("check: %s%s: %s%s\n", what, where.c_str(), ok ? "ok" : "FAILED", detail.c_str());
@@ -276,10 +291,7 @@ int main(int argc, char* argv[]) {
         boxes.push_back(form.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(box)));
     QCheckBox* exclusive = boxes.back();
 
-    auto pick = [](QComboBox* list, int row) {
-        list->setCurrentIndex(row); // as the drop-down does before it reports the pick
-        emit list->activated(row);
-    };
+    const auto pick = Pick;
 
     // The states the pick alternates between: ordinary legs (which give the BOOSTER
     // list back unequipped) and legs with propulsion; and the default the reset returns to.
@@ -409,21 +421,32 @@ int main(int argc, char* argv[]) {
           "the whole-change floor shows what the pick shows");
     resynchronise();
     // The pick and the whole-change floor, in alternation: each pick goes one way and the
-    // floor brings the window back, so both always change the same labels.
+    // floor brings the window back, so both always change the same labels. Every other
+    // pair starts from the other legs, so that each side makes both changes equally often
+    // (hiding the BOOSTER list costs more than showing it, and the warning goes off one
+    // way and on the other).
     bool propulsionShown = false;
+    bool startFromPropulsion = false;
     const auto pickOver = [&] {
         propulsionShown = !propulsionShown;
-        pick(legs, propulsionShown ? PropulsionLegs : OrdinaryLegs);
+        AlternatingPick(legs, propulsionShown ? PropulsionLegs : OrdinaryLegs);
     };
     const auto wholeBack = [&] {
-        for (const auto& change : propulsionShown ? changeToOrdinary : changeToPropulsion) change();
+        AlternatingFloor(propulsionShown ? changeToOrdinary : changeToPropulsion);
         propulsionShown = !propulsionShown;
     };
-    // The floor leaves the engine behind: before each pick, untimed, the engine catches up
-    // with what the floor shows (a pick that changes nothing shown).
-    const auto catchUp = [&] { pick(legs, propulsionShown ? PropulsionLegs : OrdinaryLegs); };
+    // The floor leaves the engine behind: before each pick, untimed, real picks of the
+    // other legs and then of the pair's starting legs bring engine and window together
+    // (a single pick would leave lines the window knows it wrote, the descriptions, as
+    // the floor left them).
+    const auto startPair = [&] {
+        startFromPropulsion = !startFromPropulsion;
+        propulsionShown = startFromPropulsion;
+        pick(legs, propulsionShown ? OrdinaryLegs : PropulsionLegs);
+        pick(legs, propulsionShown ? PropulsionLegs : OrdinaryLegs);
+    };
     const auto [pickAlternating, wholeAlternating] =
-        MeasureAlternately(samples, catchUp, pickOver, wholeBack);
+        MeasureAlternately(samples, startPair, pickOver, wholeBack);
     report("  in alternation: pick", pickAlternating);
     report("  in alternation: the whole-change floor", wholeAlternating);
     resynchronise();

@@ -6,19 +6,15 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPalette>
-#include <QProxyStyle>
 #include <QSignalBlocker>
-#include <QStyleOptionGroupBox>
-#include <qdrawutil.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/OptionParts.h"
@@ -26,6 +22,10 @@
 #include "catalogue/SelectPart.h"
 #include "model/EvaluateSpecSheet.h"
 #include "window/Accessible.h"
+#include "window/FittedLabel.h"
+#include "window/Fonts.h"
+#include "window/LayoutStyle.h"
+#include "window/SpecRowNames.h"
 
 using namespace klaverin;
 
@@ -33,32 +33,11 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const QString FontFace = QStringLiteral("ＭＳ Ｐゴシック");
-constexpr int FontPixels = 12;
-constexpr int WarningFontPixels = 19;
 const QColor WarningOn(255, 0, 0);
 const QColor WarningOff(192, 192, 192);
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Where the face is missing (anywhere but Windows), a Japanese proportional Gothic
-// of the same height stands in.
-void RegisterFontSubstitutes() {
-    static const bool registered = [] {
-        QFont::insertSubstitutions(FontFace, {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                                              QStringLiteral("Noto Sans CJK JP")});
-        return true;
-    }();
-    (void)registered;
-}
-
-QFont FaceAt(int pixels, bool bold) {
-    QFont font(FontFace);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
 }
 
 template <class TControl> TControl* Named(const QWidget* form, std::string_view name) {
@@ -67,11 +46,20 @@ template <class TControl> TControl* Named(const QWidget* form, std::string_view 
     return control;
 }
 
-QString ValueText(const TSpecSheet& sheet, const window::TSpecValue& row) {
-    const QString number = QString::number(sheet.*row.Field);
-    return row.Form == window::TValueForm::Parenthesised
-               ? QStringLiteral("（") + number + QStringLiteral("）")
-               : number;
+// A value as its label shows it, "1592" or "（1592）", made in one allocation.
+QString ValueText(std::int32_t value, window::TValueForm form) {
+    std::array<char16_t, 13> text{}; // "-2147483648" in brackets at most
+    std::size_t start = text.size();
+    const bool parenthesised = form == window::TValueForm::Parenthesised;
+    if (parenthesised) text[--start] = u'）';
+    auto magnitude = value < 0 ? 0U - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    do {
+        text[--start] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0) text[--start] = u'-';
+    if (parenthesised) text[--start] = u'（';
+    return QStringView(text.data() + start, static_cast<qsizetype>(text.size() - start)).toString();
 }
 
 // A warning holds when its label is red; a screen reader hears it in the label's name,
@@ -80,92 +68,18 @@ QString WarningName(const QLabel* label, bool on) {
     return label->text() + (on ? QStringLiteral(": on") : QStringLiteral(": off"));
 }
 
-// Returns whether the warning has changed.
-bool SetWarning(QLabel* label, bool on) {
-    const QColor& colour = on ? WarningOn : WarningOff;
-    if (label->palette().color(QPalette::WindowText) == colour) return false;
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setAccessibleName(WarningName(label, on));
-    return true;
-}
-
-} // namespace
-
-namespace {
-
-// Two things the fixed layout assumes of the controls it places, on top of the
-// toolkit's own style. (A style sheet would say the same at a far higher cost at start-up.)
-// - A list drops down a plain list of at most maxVisibleItems rows, not the style's
-//   menu-like popup, which shows every row at once and ignores that limit.
-// - A group box's frame runs through the middle of its title, with the title set into
-//   a gap of the line; the first row of every box is placed just below that line.
-class TLayoutStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returned) const override {
-        if (hint == QStyle::SH_ComboBox_Popup) return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                         const QWidget* widget) const override {
-        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
-        if (control == CC_GroupBox && part == SC_GroupBoxFrame) {
-            const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-            const int middle =
-                box && !box->text.isEmpty()
-                    ? QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget).center().y()
-                    : option->fontMetrics.height() / 2;
-            rect.setTop(option->rect.top() + middle);
-        }
-        return rect;
-    }
-
-    // The classic etched line, drawn where the frame rectangle says (the toolkit's own
-    // style would move it down by a title's height once more).
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element == PE_FrameGroupBox) {
-            qDrawShadeRect(painter, option->rect, option->palette, true, 1, 0);
-            return;
-        }
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                            const QWidget* widget) const override {
-        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-        if (control != CC_GroupBox || !box || box->text.isEmpty() || !(box->subControls & SC_GroupBoxFrame)) {
-            QProxyStyle::drawComplexControl(control, option, painter, widget);
-            return;
-        }
-        QStyleOptionGroupBox frame(*box);
-        frame.subControls = SC_GroupBoxFrame;
-        const QRect title = subControlRect(control, option, SC_GroupBoxLabel, widget).adjusted(-2, 0, 2, 0);
-        painter->save();
-        painter->setClipRegion(QRegion(box->rect).subtracted(title));
-        QProxyStyle::drawComplexControl(control, &frame, painter, widget);
-        painter->restore();
-        QStyleOptionGroupBox rest(*box);
-        rest.subControls &= ~SC_GroupBoxFrame;
-        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
-    }
-};
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), Controls(std::make_unique<Ui::Form1>()), ListStyle(new TLayoutStyle) {
+    : QWidget(parent), Controls(std::make_unique<Ui::Form1>()), ListStyle(new window::TLayoutStyle) {
     ListStyle->setParent(this);
-    RegisterFontSubstitutes();
+    window::RegisterFontSubstitutes();
     window::InstallAccessibleFactory();
     Controls->setupUi(this);
 
     // The window font reaches the lists' drop-down popups too, which are windows of their own.
     setAttribute(Qt::WA_WindowPropagation);
-    setFont(FaceAt(FontPixels, false));
+    setFont(window::FaceAt(window::FontPixels, false));
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::Button));
     setPalette(background);
@@ -191,6 +105,7 @@ TForm1::TForm1(QWidget* parent)
         auto* description = Named<QLabel>(this, info.DescriptionLabel);
         description->resize(Controls->PageControl1->width() - 2 * description->x(), description->height());
         Descriptions[Index(slot)] = description;
+        DescriptionNames[Index(slot)] = Text(info.Caption) + QStringLiteral(": ");
     }
 
     for (const TOptionPart& part : OptionParts) {
@@ -200,15 +115,21 @@ TForm1::TForm1(QWidget* parent)
         Boxes[static_cast<std::size_t>(part.Box - FirstOrdinaryBox)] = box;
     }
 
-    const QFont warningFont = FaceAt(WarningFontPixels, true);
+    const QFont warningFont = window::FaceAt(window::WarningFontPixels, true);
     for (const window::TWarningLabel& warning : window::WarningLabels) {
         auto* label = Named<QLabel>(this, warning.Label);
         label->setFont(warningFont);
-        SetWarning(label, false);
-        Warnings[static_cast<std::size_t>(warning.Warning)] = label;
-        auto* notice = new window::TNotice(label->parentWidget());
-        notice->setAccessibleName(label->accessibleName());
-        Notices[static_cast<std::size_t>(warning.Warning)] = notice;
+        TWarningView& view = Warnings[static_cast<std::size_t>(warning.Warning)];
+        view.Label = label;
+        for (const bool on : {false, true}) {
+            QPalette look = label->palette();
+            look.setColor(QPalette::WindowText, on ? WarningOn : WarningOff);
+            view.Looks[on] = look;
+            view.Names[on] = WarningName(label, on);
+        }
+        ShowWarning(view, false);
+        view.Notice = new window::TNotice(label->parentWidget());
+        view.Notice->setAccessibleName(label->accessibleName());
     }
 
     // A reader hears each ＳＰＥＣ row whole in its caption's name; its values and "／" are
@@ -216,19 +137,23 @@ TForm1::TForm1(QWidget* parent)
     for (std::size_t i = 0; i < Values.size(); ++i) {
         const window::TSpecValue& row = window::SpecValues[i];
         auto* label = Named<QLabel>(this, row.Label);
-        Values[i] = {FittedValue(label), &row, RowNameOf(row.CaptionLabel, label)};
+        Values[i] = {window::FittedValue(label),
+                     &row,
+                     RowNames.RowOf(Named<QLabel>(this, row.CaptionLabel), label),
+                     {},
+                     0};
     }
     auto* coreType = Named<QLabel>(this, window::CoreTypeRow.Label);
-    CoreType = FittedValue(coreType);
-    CoreTypeRowName = RowNameOf(window::CoreTypeRow.CaptionLabel, coreType);
+    CoreType = window::FittedValue(coreType);
+    CoreTypeRowName = RowNames.RowOf(Named<QLabel>(this, window::CoreTypeRow.CaptionLabel), coreType);
     auto* grade = Named<QLabel>(this, window::GradeRow.Label);
-    Grade = FittedValue(grade);
-    GradeRowName = RowNameOf(window::GradeRow.CaptionLabel, grade);
+    Grade = window::FittedValue(grade);
+    GradeRowName = RowNames.RowOf(Named<QLabel>(this, window::GradeRow.CaptionLabel), grade);
 
     // Every other label sizes itself to its text; the ones above have kept their boxes.
     for (QLabel* label : findChildren<QLabel*>()) {
         if (std::find(Descriptions.begin(), Descriptions.end(), label) == Descriptions.end()) {
-            FitToText(Fitted(label));
+            window::FitToText(window::Fitted(label));
         }
     }
 
@@ -354,17 +279,51 @@ void TForm1::ShowAssembly(const TSpecSheet& sheet) {
             Box(box)->setChecked(ticked);
         }
     }
-    for (const TValueLabel& value : Values)
-        if (ShowText(value.Fit, ValueText(sheet, *value.Row))) RowNames[value.RowName].Stale = true;
-    if (ShowText(CoreType, Text(Assembly.CoreType))) RowNames[CoreTypeRowName].Stale = true;
-    if (ShowText(Grade, Text(sheet.Grade))) RowNames[GradeRowName].Stale = true;
-    for (TRowName& row : RowNames)
-        if (row.Stale) NameRow(row);
-    for (const window::TWarningLabel& warning : window::WarningLabels) {
-        const auto index = static_cast<std::size_t>(warning.Warning);
-        if (SetWarning(Warnings[index], sheet.IsOn(warning.Warning)))
-            Notices[index]->Announce(Warnings[index]->accessibleName());
+    for (TValueLabel& value : Values) {
+        // A label that still holds the very text last written into it shows the number it
+        // was written from: an unchanged value costs no text, and a changed one is not
+        // compared. A label that holds any other text is compared as text.
+        const std::int32_t number = sheet.*value.Row->Field;
+        const bool holdsWritten =
+            !value.Written.isNull() && value.Fit.Label->text().constData() == value.Written.constData();
+        if (holdsWritten && number == value.WrittenNumber) continue;
+        QString text = ValueText(number, value.Row->Form);
+        if (holdsWritten) {
+            window::ReplaceText(value.Fit, text);
+            RowNames.ValueChanged(value.RowName);
+        } else if (window::ShowText(value.Fit, text)) {
+            RowNames.ValueChanged(value.RowName);
+        }
+        value.Written = std::move(text);
+        value.WrittenNumber = number;
     }
+    if (window::ShowText(CoreType, CoreTypeText.Of(Assembly.CoreType)))
+        RowNames.ValueChanged(CoreTypeRowName);
+    if (window::ShowText(Grade, GradeText.Of(sheet.Grade))) RowNames.ValueChanged(GradeRowName);
+    RowNames.Rename();
+    for (const window::TWarningLabel& warning : window::WarningLabels) {
+        const TWarningView& view = Warnings[static_cast<std::size_t>(warning.Warning)];
+        if (ShowWarning(view, sheet.IsOn(warning.Warning)))
+            view.Notice->Announce(view.Label->accessibleName());
+    }
+}
+
+const QString& TForm1::TConvertedText::Of(std::string_view text) {
+    if (Converted.isNull() || text != From) {
+        From = text;
+        Converted = Text(text);
+    }
+    return Converted;
+}
+
+// Returns whether the warning has changed.
+bool TForm1::ShowWarning(const TWarningView& warning, bool on) {
+    const QPalette& look = warning.Looks[on];
+    if (warning.Label->palette().color(QPalette::WindowText) == look.color(QPalette::WindowText))
+        return false;
+    warning.Label->setPalette(look);
+    warning.Label->setAccessibleName(warning.Names[on]);
+    return true;
 }
 
 // A description line is named after its slot; the 装備解除 row has no description, and
@@ -378,90 +337,5 @@ void TForm1::ShowDescription(TSlotKind slot) {
         text.isEmpty() && state.SelectedRow >= 0
             ? Text(CatalogueOf(slot)[static_cast<std::size_t>(state.SelectedRow)].DisplayName)
             : text;
-    label->setAccessibleName(Text(InfoOf(slot).Caption) + QStringLiteral(": ") + what);
-}
-
-// The row of this caption, made on its first value; the values (and the "／") have no
-// name of their own (see the accessible factory).
-std::size_t TForm1::RowNameOf(std::string_view caption, QLabel* value) {
-    auto* captionLabel = Named<QLabel>(this, caption);
-    const auto found = std::find_if(RowNames.begin(), RowNames.end(),
-                                    [&](const TRowName& row) { return row.Caption == captionLabel; });
-    if (found != RowNames.end()) {
-        found->Values[1] = value;
-        return static_cast<std::size_t>(found - RowNames.begin());
-    }
-    captionLabel->setBuddy(value);
-    RowNames.push_back({captionLabel, captionLabel->text(), {value, nullptr}});
-    return RowNames.size() - 1;
-}
-
-// Set only when a value has changed: a new name is sent to every listening client.
-// Built in one allocation, since a pick renames up to every row.
-void TForm1::NameRow(TRowName& row) {
-    static const QString Between = QStringLiteral(" ／ ");
-    const QString first = row.Values[0]->text();
-    const QString second = row.Values[1] ? row.Values[1]->text() : QString();
-    QString name;
-    name.reserve(row.Heading.size() + 1 + first.size() +
-                 (row.Values[1] ? Between.size() + second.size() : 0));
-    name.append(row.Heading).append(u' ').append(first);
-    if (row.Values[1]) name.append(Between).append(second);
-    row.Caption->setAccessibleName(name);
-    row.Stale = false;
-}
-
-TForm1::TFittedLabel TForm1::Fitted(QLabel* label) {
-    return {label, label->geometry()};
-}
-
-// Returns whether the text has changed.
-bool TForm1::ShowText(const TFittedLabel& fit, const QString& text) {
-    if (fit.Label->text() == text) return false;
-    fit.Label->setText(text);
-    FitToText(fit);
-    return true;
-}
-
-// Laying out a text to measure it is most of what a pick costs, and a number's width is
-// just the sum of its characters' advances.
-const QString NumberCharacters = QStringLiteral("0123456789-（）");
-
-TForm1::TFittedLabel TForm1::FittedValue(QLabel* label) {
-    TFittedLabel fit = Fitted(label);
-    const QFontMetrics metrics = label->fontMetrics();
-    for (qsizetype i = 0; i < NumberCharacters.size(); ++i) {
-        fit.Advances[static_cast<std::size_t>(i)] = metrics.horizontalAdvance(NumberCharacters[i]);
-    }
-    fit.Padding = label->sizeHint().width() - metrics.horizontalAdvance(label->text());
-    return fit;
-}
-
-// The width a label needs for its text: summed advances for a number on a value
-// label (one pixel spare for any kerning), the label's own measure otherwise.
-int TForm1::NeededWidth(const TFittedLabel& fit) {
-    const QString text = fit.Label->text();
-    if (fit.Padding >= 0) {
-        int width = fit.Padding + 1;
-        bool number = true;
-        for (const QChar c : text) {
-            const qsizetype i = NumberCharacters.indexOf(c);
-            if (i < 0) {
-                number = false;
-                break;
-            }
-            width += fit.Advances[static_cast<std::size_t>(i)];
-        }
-        if (number) return width;
-    }
-    return fit.Label->sizeHint().width();
-}
-
-void TForm1::FitToText(const TFittedLabel& fit) {
-    QLabel* label = fit.Label;
-    const int width = std::max(fit.Laid.width(), NeededWidth(fit));
-    const int left =
-        (label->alignment() & Qt::AlignRight) ? fit.Laid.x() + fit.Laid.width() - width : fit.Laid.x();
-    const QRect wanted(left, fit.Laid.y(), width, fit.Laid.height());
-    if (label->geometry() != wanted) label->setGeometry(wanted);
+    label->setAccessibleName(DescriptionNames[Index(slot)] + what);
 }

@@ -1,17 +1,19 @@
 #pragma once
 
-#include <QRect>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "model/Assembly.h"
 #include "model/SlotKind.h"
 #include "model/SpecSheet.h"
+#include "window/FittedLabel.h"
+#include "window/SpecRowNames.h"
 #include "window/SpecRows.h"
 
 class QCheckBox;
@@ -62,41 +64,34 @@ public slots:
     void Button1Click();
 
 private:
-    // A label that sizes itself to its text: a right-aligned one keeps its right edge
-    // and grows to the left, any other keeps its left edge. Never narrower than laid out.
-    struct TFittedLabel {
-        QLabel* Label = nullptr;
-        QRect Laid;
-        // Value labels: the advance of each character a number is written with, and
-        // what the label adds around its text, so that numbers need no text layout.
-        std::array<int, 13> Advances{};
-        int Padding = -1; // -1: measure every text
-    };
     struct TValueLabel {
-        TFittedLabel Fit;
+        klaverin::window::TFittedLabel Fit;
         const klaverin::window::TSpecValue* Row = nullptr;
         std::size_t RowName = 0; // its row in RowNames
+        // The last text written into the label, and the number it was written from.
+        QString Written;
+        std::int32_t WrittenNumber = 0;
     };
-    // A ＳＰＥＣ row as a screen reader hears it: its caption's name is the whole row.
-    struct TRowName {
-        QLabel* Caption = nullptr;
-        QString Heading;                 // the caption's own text
-        std::array<QLabel*, 2> Values{}; // left to right; the second only with a "／"
-        bool Stale = true;               // a value has changed since the name was set
+
+    // A text of the engine's as the window shows it, converted only when it changes.
+    struct TConvertedText {
+        std::string_view From;
+        QString Converted;
+        const QString& Of(std::string_view text);
+    };
+    // A warning's label and notice, and its two looks, made once.
+    struct TWarningView {
+        QLabel* Label = nullptr;
+        klaverin::window::TNotice* Notice = nullptr; // owned by the form
+        std::array<QPalette, 2> Looks;               // off (silver), on (red)
+        std::array<QString, 2> Names;                // "重量過多: off", "重量過多: on"
     };
 
     void SelectSlot(klaverin::TSlotKind slot);
     void ShowAssembly(const klaverin::TSpecSheet& sheet);
     void ShowDescription(klaverin::TSlotKind slot);
-    std::size_t RowNameOf(std::string_view caption, QLabel* value);
-    static void NameRow(TRowName& row);
     [[nodiscard]] QCheckBox* Box(int box) const noexcept;
-
-    static TFittedLabel Fitted(QLabel* label);
-    static TFittedLabel FittedValue(QLabel* label);
-    static bool ShowText(const TFittedLabel& fit, const QString& text);
-    static void FitToText(const TFittedLabel& fit);
-    static int NeededWidth(const TFittedLabel& fit);
+    static bool ShowWarning(const TWarningView& warning, bool on);
 
     std::unique_ptr<Ui::Form1> Controls;
     QStyle* ListStyle; // owned by the form, shared by the fourteen lists and the group boxes
@@ -105,15 +100,17 @@ private:
     std::array<QComboBox*, klaverin::SlotCount> Lists{};
     std::array<QLabel*, klaverin::SlotCount> Descriptions{};
     std::array<std::string_view, klaverin::SlotCount> ShownDescriptions{}; // what they show
+    std::array<QString, klaverin::SlotCount> DescriptionNames{};           // "ＨＥＡＤ: "
     std::array<QCheckBox*, klaverin::OptionBoxCount> Boxes{};
     std::array<TValueLabel, klaverin::window::SpecValues.size()> Values{};
-    TFittedLabel CoreType;
-    TFittedLabel Grade;
+    klaverin::window::TFittedLabel CoreType;
+    klaverin::window::TFittedLabel Grade;
     std::size_t CoreTypeRowName = 0;
     std::size_t GradeRowName = 0;
-    std::vector<TRowName> RowNames; // one per ＳＰＥＣ row with values
-    std::array<QLabel*, klaverin::WarningCount> Warnings{};
-    std::array<klaverin::window::TNotice*, klaverin::WarningCount> Notices{}; // owned by the form
+    TConvertedText CoreTypeText;
+    TConvertedText GradeText;
+    klaverin::window::TSpecRowNames RowNames;
+    std::array<TWarningView, klaverin::WarningCount> Warnings{};
 };
 
 // The one main window, created by the program's entry point.

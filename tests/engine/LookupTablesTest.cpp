@@ -77,5 +77,41 @@ TEST_F(EngineTest, LookupTablesHoldEveryListedValueAndEachReachesTheSheet) {
     }
 }
 
+// A row or level outside a table reads as 0, on every side of it, and the cells at its
+// corners are still read. No catalogue row reaches past a table today, so the engine is
+// handed the rows directly, as it accepts any rows.
+TEST_F(EngineTest, RowsAndLevelsOutsideTheTablesReadAsZero) {
+    struct TCase {
+        std::int32_t HeadRow, Level, Radar, Sensor;
+    };
+    constexpr auto Rows = static_cast<std::int32_t>(HeadRowCount);
+    constexpr auto Levels = static_cast<std::int32_t>(LevelCount);
+    for (const TCase c : {
+             TCase{0, 0, 0, 250},                    // the first cell
+             TCase{Rows - 1, Levels - 1, 2245, 550}, // the last cell
+             TCase{Rows, 1, 0, 0},                   // one head row past the end
+             TCase{Rows, Levels, 0, 0},              // past both ends
+             TCase{NoRow, 1, 0, 0},                  // no head row
+             TCase{0, Levels, 0, 0},                 // one level past the end of the first row
+             TCase{Rows - 1, Levels, 0, 0},          // one level past the end of the last row
+             TCase{0, -1, 0, 0},                     // a level below 0
+         }) {
+        SCOPED_TRACE(testing::Message() << "head row " << c.HeadRow << ", level " << c.Level);
+        Slot(S::Head).SelectedRow = c.HeadRow;
+        for (const S back : {S::BackUnitR, S::BackUnitL}) {
+            Slot(back).Contribution.RadarLevel = c.Level;
+            Slot(back).Contribution.SensorLevel = c.Level;
+        }
+        const TSpecSheet s = EvaluateSpecSheet(Assembly);
+        EXPECT_EQ(s.RadarAbility, c.Radar);
+        EXPECT_EQ(s.SensorAbility, c.Sensor);
+    }
+    for (const std::int32_t core : {NoRow, static_cast<std::int32_t>(CoreRowCount)}) {
+        SCOPED_TRACE(testing::Message() << "core row " << core);
+        Slot(S::Core).SelectedRow = core;
+        EXPECT_EQ(EvaluateSpecSheet(Assembly).MovingAbility, Slot(S::Legs).Contribution.Moving);
+    }
+}
+
 } // namespace
 } // namespace klaverin::test
