@@ -57,8 +57,8 @@ def orca_settings(prefs):
     }
     # Orca writes its debug file through a block buffer; what it says must be readable
     # as it says it, so the file is made line-buffered from Orca's own start-up hook.
-    # And it renames itself: a user's own Orca, started or restarted (--replace) while
-    # the test runs, looks for others by the name "orca" and must not find this one.
+    # And it renames itself: a user's own Orca, started or restarted (replacing others)
+    # while the test runs, looks for others by the name "orca" and must not find this one.
     with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
         f.write("import ctypes\n"
                 "import orca.debug\n"

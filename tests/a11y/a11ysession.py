@@ -33,8 +33,8 @@ class Failure(Exception):
 
 
 # A program that looks for others of its kind among the user's processes (Orca's
-# launcher refuses to start beside another Orca of the user, and with --replace kills
-# it) runs in a PID namespace of its own, with a /proc of its own: it sees only
+# launcher refuses to start beside another Orca of the user, and told to replace it
+# kills it) runs in a PID namespace of its own, with a /proc of its own: it sees only
 # itself and what it starts. Root may make one directly; a normal user makes it
 # inside a user namespace that maps the user to itself, so that D-Bus and the X
 # server see the same user as outside. --kill-child: if unshare dies, so does
