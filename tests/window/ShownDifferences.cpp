@@ -58,10 +58,12 @@ private:
             Found << QStringLiteral("%1 shows %2, it must show %3")
                          .arg(label->objectName(), Quoted(label->text()), Quoted(want));
     }
-    void Name(QWidget* control, const QString& want) {
-        if (const QString heard = NameOf(control); heard != want)
+    bool Name(QWidget* control, const QString& want) {
+        const QString heard = NameOf(control);
+        if (heard != want)
             Found << QStringLiteral("%1 tells screen readers %2, it must tell %3")
                          .arg(control->objectName(), Quoted(heard), Quoted(want));
+        return heard == want;
     }
     void Shown(const QWidget* control) {
         if (control->isHidden()) Found << QStringLiteral("%1 is hidden").arg(control->objectName());
@@ -147,7 +149,7 @@ private:
         auto* caption = Control<QLabel>(want.CaptionLabel);
         if (caption) {
             Text(caption, Q(want.Caption));
-            Name(caption, Q(want.Name));
+            RowsNamed &= Name(caption, Q(want.Name));
             Shown(caption);
         }
         for (std::size_t i = 0; i < want.ValueLabels.size(); ++i) {
@@ -190,7 +192,8 @@ private:
         }
         QStringList want;
         for (const std::string& line : expected.SpecLines()) want << Q(line);
-        if (lines != want)
+        // A misnamed row is told above; the order, where every row has its name.
+        if (lines != want && RowsNamed)
             Found << QStringLiteral(
                          "the ＳＰＥＣ page reads, in screen order:\n    %1\n  it must read:\n    %2")
                          .arg(lines.join(QStringLiteral("\n    ")), want.join(QStringLiteral("\n    ")));
@@ -234,6 +237,7 @@ private:
 
     const TWindowDriver& Window;
     QStringList Found;
+    bool RowsNamed = true; // every ＳＰＥＣ caption has its row's name
 };
 
 } // namespace
