@@ -76,22 +76,22 @@ private:
         auto* list = Control<QComboBox>(want.List);
         if (list) {
             if (list->currentIndex() != want.Row)
-                Found << QStringLiteral("%1 shows row %2, the engine holds %3")
+                Found << QStringLiteral("%1 shows row %2, it must show row %3")
                              .arg(list->objectName())
                              .arg(list->currentIndex())
                              .arg(want.Row);
             if (list->currentText() != Q(want.Part))
-                Found << QStringLiteral("%1 shows the part %2, the engine holds %3")
+                Found << QStringLiteral("%1 shows the part %2, it must show %3")
                              .arg(list->objectName(), Quoted(list->currentText()), Quoted(Q(want.Part)));
             if (list->isHidden() == want.Shown)
-                Found << QStringLiteral("%1 is %2, the engine has it %3")
+                Found << QStringLiteral("%1 is %2, it must be %3")
                              .arg(list->objectName(), want.Shown ? "hidden" : "shown",
                                   want.Shown ? "shown" : "hidden");
             Usable(list);
             Name(list, Q(want.Caption));
             if (QAccessibleInterface* access = Access(list);
                 !access || access->text(QAccessible::Value) != Q(want.Part))
-                Found << QStringLiteral("%1 tells screen readers its part is %2, the engine holds %3")
+                Found << QStringLiteral("%1 tells screen readers its part is %2, it must tell %3")
                              .arg(list->objectName(),
                                   Quoted(access ? access->text(QAccessible::Value) : QString()),
                                   Quoted(Q(want.Part)));
@@ -118,7 +118,7 @@ private:
         auto* box = Control<QCheckBox>(want.Box);
         if (!box) return;
         if (box->isChecked() != want.Ticked)
-            Found << QStringLiteral("%1 is %2ticked, the engine has it %3ticked")
+            Found << QStringLiteral("%1 is %2ticked, it must be %3ticked")
                          .arg(box->objectName(), box->isChecked() ? "" : "not ", want.Ticked ? "" : "not ");
         if (box->text() != Q(want.Caption))
             Found << QStringLiteral("%1 reads %2, it must read %3")
@@ -212,7 +212,7 @@ private:
         if (!label) return;
         Text(label, Q(want.Text));
         if (label->palette().color(QPalette::WindowText) != (want.On ? Red : Silver))
-            Found << QStringLiteral("%1 has the colour of a warning %2, the engine has it %3")
+            Found << QStringLiteral("%1 has the colour of a warning %2, the warning is %3")
                          .arg(label->objectName(), want.On ? "off" : "on", want.On ? "on" : "off");
         Name(label, Q(want.Name));
         Shown(label);
