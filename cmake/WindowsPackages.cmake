@@ -31,7 +31,7 @@ install(FILES
   ${klaverin_mingw_runtime}
   DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+install(FILES $<TARGET_FILE:Qt6::QModernWindowsStylePlugin> DESTINATION styles)
 
 # The licence texts in Windows line endings, so that every editor shows them right.
 set(klaverin_licence_texts

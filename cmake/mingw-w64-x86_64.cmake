@@ -15,6 +15,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The Qt kit's host tools are the host Qt's, of the same version.
-set(QT_HOST_PATH /usr CACHE PATH "Host Qt whose moc, uic and rcc the cross build uses")
-set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "CMake packages of the host Qt")
+# moc, uic and rcc are the kit's own Linux build of them, of the same Qt version, in its
+# host/ folder: the windows preset names it (QT_HOST_PATH, QT_HOST_PATH_CMAKE_DIR).

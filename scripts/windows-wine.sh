@@ -47,7 +47,7 @@ wine_session_start() {
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml="
     # The kit's Qt and the MinGW runtime, for programs run from the build folder.
-    export WINEPATH="Z:$(pwd)/build/windows-kit/qt-6.4.2-mingw-w64/bin;Z:/usr/lib/gcc/x86_64-w64-mingw32/12-posix;Z:/usr/x86_64-w64-mingw32/lib"
+    export WINEPATH="Z:$(pwd)/build/windows-kit/qt/bin;Z:/usr/lib/gcc/x86_64-w64-mingw32/12-posix;Z:/usr/x86_64-w64-mingw32/lib"
     trap wine_session_end EXIT
 
     # The display: whichever number is free, never a fixed one.
