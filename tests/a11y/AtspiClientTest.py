@@ -17,7 +17,7 @@ import time
 
 from a11ysession import BOUND_SECONDS, Failure, Focus, Session, describe, program_window, ui_texts, xdotool
 
-LIMIT_SECONDS = 600  # the last resort; every step has its own bound
+LIMIT_SECONDS = 300  # the last resort; every step has its own bound
 MAX_REPORTED = 8  # differences listed per step
 
 # The ＳＰＥＣ page of the default assembly in screen order, each row as its caption's

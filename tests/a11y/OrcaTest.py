@@ -21,7 +21,7 @@ import time
 from a11ysession import Failure, Focus, Session, describe, own_pid_namespace, program_window, ui_texts, xdotool
 from AtspiClientTest import Probe
 
-LIMIT_SECONDS = 600  # the last resort; every step has its own bound
+LIMIT_SECONDS = 300  # the last resort; every step has its own bound
 FAILURES = []  # what a player does not hear, reported even when the test cannot go on
 # The name the test's Orca takes once started (at most 15 bytes, the kernel's limit).
 TEST_ORCA_NAME = b"klaverin-orca"
