@@ -15,7 +15,8 @@ import subprocess
 import sys
 import time
 
-from a11ysession import BOUND_SECONDS, Failure, Focus, Session, describe, program_window, ui_texts, xdotool
+from a11ysession import (BOUND_SECONDS, Failure, Focus, Session, describe, program_window, push_button_role, ui_texts,
+                         xdotool)
 
 LIMIT_SECONDS = 300  # the last resort; every step has its own bound
 MAX_REPORTED = 8  # differences listed per step
@@ -435,7 +436,7 @@ def main():
             checker.check("Increase on the ＲＥＧＳ list", ["pick", "ComboBox4", "1"])
             act(legs, "Decrease")
             checker.check("Decrease on the ＲＥＧＳ list", ["pick", "ComboBox4", "0"])
-            act(tree.named("push button", "初期化"), "Press")
+            act(tree.named(push_button_role(), "初期化"), "Press")
             checker.check("Press on 初期化", ["reset"])
 
             # -- real input -----------------------------------------------------------------

@@ -43,10 +43,14 @@ BOUND_SECONDS = 60.0
 # itself and what it starts. Root may make one directly; a normal user makes it
 # inside a user namespace that maps the user to itself, so that D-Bus and the X
 # server see the same user as outside. --kill-child: if unshare dies, so does
-# everything inside.
+# everything inside. In a chroot (the installed-package tests' clean systems) the root
+# is no mount point, so its propagation cannot be made private, and no user namespace
+# may be made: there the mount namespace keeps the propagation it inherits, private
+# already in the namespace the chroot was entered in.
 _NAMESPACE_WAYS = (
     ["unshare", "--pid", "--fork", "--mount", "--mount-proc", "--kill-child"],
     ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount", "--mount-proc", "--kill-child"],
+    ["unshare", "--pid", "--fork", "--mount", "--propagation", "unchanged", "--mount-proc", "--kill-child"],
 )
 _namespace_way = None
 
@@ -313,9 +317,22 @@ def program_window(session, timeout=BOUND_SECONDS):
     return session.wait_for("the program's window on the accessibility bus", found, timeout=timeout)
 
 
-# The roles that take the keyboard focus in the window; the tab bar's focus is reported
-# on the bar and on its current tab alike.
-CONTROL_ROLES = ("combo box", "check box", "push button", "page tab")
+def push_button_role():
+    """The role name AT-SPI gives a push button: Debian 12's libatspi 2.46 calls the role
+    ATSPI_ROLE_PUSH_BUTTON and names it "push button"; Debian 13's 2.56 calls it
+    ATSPI_ROLE_BUTTON, named "button"."""
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    return "button" if hasattr(Atspi.Role, "BUTTON") else "push button"
+
+
+def control_roles():
+    """The roles that take the keyboard focus in the window; the tab bar's focus is
+    reported on the bar and on its current tab alike."""
+    return ("combo box", "check box", push_button_role(), "page tab")
 
 
 def describe(node):
@@ -337,12 +354,13 @@ class Focus:
         # The controls never change, only their states: found once (a drop-down's
         # hundreds of rows are never focused while it is closed, and are not searched).
         self.controls = []
+        roles = control_roles()
         stack = [frame]
         while stack:
             node = stack.pop()
             if node is None:
                 continue
-            if node.getRoleName() in CONTROL_ROLES:
+            if node.getRoleName() in roles:
                 self.controls.append(node)
             if node is frame or node.getRoleName() != "combo box":
                 stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
