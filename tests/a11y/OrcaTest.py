@@ -18,7 +18,8 @@ import subprocess
 import sys
 import time
 
-from a11ysession import Failure, Focus, Session, describe, own_pid_namespace, program_window, ui_texts, xdotool
+from a11ysession import (BOUND_SECONDS, Failure, Focus, Session, describe, own_pid_namespace, program_window,
+                         ui_texts, xdotool)
 from AtspiClientTest import Probe
 
 LIMIT_SECONDS = 300  # the last resort; every step has its own bound
@@ -143,6 +144,42 @@ class Listener:
         return said
 
 
+def orca_version():
+    """Orca's major version, from `orca --version` ("Orca 43.1", "orca 48.1")."""
+    answer = subprocess.run(["orca", "--version"], capture_output=True, text=True, timeout=BOUND_SECONDS)
+    found = re.search(r"(\d+)\.\d+", answer.stdout)
+    if not found:
+        raise Failure(f"orca --version said {answer.stdout!r} {answer.stderr!r}")
+    return int(found.group(1))
+
+
+def orca_ready_line(version):
+    """The line Orca's debug file has once Orca listens: Debian 12's Orca 43 writes it when
+    initialised, Debian 13's Orca 48 when it starts its AT-SPI event loop, and no more
+    "ORCA: Initialized"."""
+    return b"ORCA: Initialized" if version <= 43 else b"ORCA: Starting Atspi main event loop"
+
+
+def announcements(said, version, whole=True):
+    """The notifications among what Orca said, each as "notification <text>.". Debian 12's
+    Orca 43 says one utterance, "notification 整備不完全: on."; Debian 13's Orca 48 says
+    the role and the text as two, "notification" and then "整備不完全: on". A role last
+    of all is one whose text may not be read yet: left out while Orca is still heard
+    (`whole` false), kept as it is at the end, to fail the comparison."""
+    if version <= 43:
+        return [u for u in said if "notification" in u]
+    found = []
+    for i, u in enumerate(said):
+        if u == "notification":
+            if i + 1 < len(said):
+                found.append(f"notification {said[i + 1]}.")
+            elif whole:
+                found.append(u)
+        elif "notification" in u:
+            found.append(u)
+    return found
+
+
 def stand_in_orca(session):
     """A process of this user that Orca's launcher takes for another Orca (it looks for
     the process name "orca"): `sleep` started under that name."""
@@ -203,10 +240,13 @@ def main():
         orca = session.spawn("orca", namespace + ["orca", "-u", prefs, "--debug-file", debug_file])
         listener = Listener(session, debug_file)
 
+        version = orca_version()
+        ready = orca_ready_line(version)
+
         def orca_started():
             if orca.poll() is not None:  # e.g. "Another screen reader process is already running"
                 raise Failure(f"Orca ended as it started: {session.output_of('orca').strip()}")
-            return os.path.exists(debug_file) and b"ORCA: Initialized" in open(debug_file, "rb").read()
+            return os.path.exists(debug_file) and ready in open(debug_file, "rb").read()
 
         session.wait_for("Orca to start", orca_started)
         focus = Focus(session, frame)
@@ -222,8 +262,8 @@ def main():
         done = []  # the picks and ticks so far, in the probe's words
         turned = []  # every warning that turned so far, as Orca must announce it, in order
 
-        def notices():
-            return [u for u in listener.since(0) if "notification" in u]
+        def notices(whole=False):
+            return announcements(listener.since(0), version, whole)
 
         def nothing_more(step, mark, action):
             """After a pick or a tick: a notification of each warning it turned on or off
@@ -345,7 +385,8 @@ def main():
         check(not stray, f"flat review read figures apart from their rows: {stray}")
         print("flat review read:\n  " + "\n  ".join(lines), file=sys.stderr)
         # Every notification of the whole run, a late one too, against every warning that turned.
-        check(notices() == turned, f"in all, Orca announced {notices()}; the warnings that turned: {turned}")
+        check(notices(whole=True) == turned,
+              f"in all, Orca announced {notices(whole=True)}; the warnings that turned: {turned}")
 
         # The user's own screen reader still runs, and the test's Orca, for all it is
         # still running, is not one that a user's Orca would find.
