@@ -61,9 +61,12 @@ def own_pid_namespace():
     global _namespace_way
     if _namespace_way is None:
         tried = []
+        # Inside, the program is process 1, and this process is not to be seen. (In a
+        # chroot entered with a PID namespace of its own, this process may be process 1
+        # itself: then process 1 inside must be the shell.)
+        unseen = f"test ! -e /proc/{os.getpid()}" if os.getpid() != 1 else 'test "$(cat /proc/1/comm)" = sh'
         for way in _NAMESPACE_WAYS:
-            # Inside, the program is process 1, and this process is not to be seen.
-            result = subprocess.run(way + ["sh", "-c", f'test "$$" = 1 && test ! -e /proc/{os.getpid()}'],
+            result = subprocess.run(way + ["sh", "-c", f'test "$$" = 1 && {unseen}'],
                                     stdin=subprocess.DEVNULL, capture_output=True, timeout=BOUND_SECONDS)
             if result.returncode == 0:
                 _namespace_way = way
