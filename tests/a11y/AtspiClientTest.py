@@ -28,12 +28,12 @@ DEFAULT_SPEC_LINES = DESCRIPTION.default_spec_lines()
 
 
 class Probe:
-    """What the engine holds after a sequence of actions. Captions and warnings are
-    named by their texts, by default the description's."""
+    """What the engine holds after a sequence of actions, captions and warnings named
+    by their texts in the shared description."""
 
-    def __init__(self, path, texts=None):
+    def __init__(self, path):
         self.path = path
-        self.texts = texts or DESCRIPTION.texts()
+        self.texts = DESCRIPTION.texts()
 
     def state(self, actions):
         out = subprocess.run([self.path, *actions], check=True, capture_output=True, timeout=10).stdout

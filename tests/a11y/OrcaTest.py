@@ -19,7 +19,7 @@ import sys
 import time
 
 from a11ysession import (BOUND_SECONDS, Failure, Focus, Session, describe, own_pid_namespace, program_window,
-                         ui_texts, xdotool)
+                         xdotool)
 from AtspiClientTest import Probe
 
 LIMIT_SECONDS = 300  # the last resort; every step has its own bound
@@ -217,11 +217,10 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--probe", required=True)
-    parser.add_argument("--ui", required=True)
     args = parser.parse_args()
     started = time.monotonic()
     failures = FAILURES
-    probe = Probe(args.probe, ui_texts(args.ui))
+    probe = Probe(args.probe)
 
     def check(condition, message):
         if not condition:
