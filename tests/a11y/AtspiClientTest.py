@@ -16,10 +16,10 @@ import subprocess
 import sys
 import time
 
-from a11ysession import Failure, Session, program_window, xdotool
+from a11ysession import BOUND_SECONDS, Failure, Focus, Session, describe, program_window, push_button_role, xdotool
 from shown import DESCRIPTION
 
-LIMIT_SECONDS = 60
+LIMIT_SECONDS = 300  # the last resort; every step has its own bound
 MAX_REPORTED = 8  # differences listed per step
 
 # The ＳＰＥＣ page of the default assembly in screen order, each row as its caption's
@@ -28,12 +28,12 @@ DEFAULT_SPEC_LINES = DESCRIPTION.default_spec_lines()
 
 
 class Probe:
-    """What the engine holds after a sequence of actions. Captions and warnings are
-    named by their texts, by default the description's."""
+    """What the engine holds after a sequence of actions, captions and warnings named
+    by their texts in the shared description."""
 
-    def __init__(self, path, texts=None):
+    def __init__(self, path):
         self.path = path
-        self.texts = texts or DESCRIPTION.texts()
+        self.texts = DESCRIPTION.texts()
 
     def state(self, actions):
         out = subprocess.run([self.path, *actions], check=True, capture_output=True, timeout=10).stdout
@@ -261,7 +261,7 @@ class Checker:
             return not found
 
         try:
-            self.tree.session.wait_for(step, settled, timeout=settle or 1.5)
+            self.tree.session.wait_for(step, settled, timeout=settle or BOUND_SECONDS)
         except Failure:
             # The first few tell what is wrong; the same fault repeats at every step.
             for f in found[:MAX_REPORTED]:
@@ -307,7 +307,7 @@ def check_tabs(tree, checker):
     def verify(what, name):
         want = ([name], name == "ＳＰＥＣ")
         try:
-            tree.session.wait_for(what, lambda: front() == want, timeout=2)
+            tree.session.wait_for(what, lambda: front() == want)
         except Failure:
             selected, showing = front()
             checker.fail(step, f"{what}: selected {selected}, the ＳＰＥＣ page {'shown' if showing else 'hidden'}")
@@ -346,9 +346,9 @@ def check_list_states(tree, checker, step, combo=None):
         verify("closed", node, False)
     if combo is not None:
         press(combo)
-        verify("opened by Press", combo, True, settle=2)
+        verify("opened by Press", combo, True, settle=BOUND_SECONDS)
         press(combo)
-        verify("closed again by Press", combo, False, settle=2)
+        verify("closed again by Press", combo, False, settle=BOUND_SECONDS)
 
 
 def main():
@@ -451,44 +451,50 @@ def main():
             checker.check("Increase on the ＲＥＧＳ list", ["pick", "ComboBox4", "1"])
             act(legs, "Decrease")
             checker.check("Decrease on the ＲＥＧＳ list", ["pick", "ComboBox4", "0"])
-            act(tree.named("push button", "初期化"), "Press")
+            act(tree.named(push_button_role(), "初期化"), "Press")
             checker.check("Press on 初期化", ["reset"])
 
             # -- real input -----------------------------------------------------------------
+            # Every key is sent once AT-SPI shows the focus where the key must land, and
+            # every Tab is followed by the focus where it must go.
+            focus = Focus(session, tree.frame)
             window = xdotool(session, "search", "--onlyvisible", "--class", "klaverin").split()[0]
             xdotool(session, "windowfocus", "--sync", window)
-            session.wait_for("the ＨＥＡＤ list to take the keyboard focus",
-                             lambda: tree.has(head, pyatspi.STATE_FOCUSED), timeout=5)
+            focus.wait_on(head, "the window active, the focus on the ＨＥＡＤ list")
             focused = [f"{n.getRoleName()} {n.name!r}" for n in tree.nodes if tree.has(n, pyatspi.STATE_FOCUSED)]
             if focused != [f"combo box {head.name!r}"]:
                 checker.fail("window active", f"reported focused: {focused}, expected only the ＨＥＡＤ list")
 
-            xdotool(session, "key", "Down")
+            focus.key("Down", head)
             checker.check("Down on the ＨＥＡＤ list", ["pick", "ComboBox1", "1"])
-            xdotool(session, "key", "Tab", "Down", "Down", "Up")
-            checker.check("Tab to ＣＯＲＥ, Down Down Up", ["pick", "ComboBox2", "1", "pick", "ComboBox2", "2",
-                                                          "pick", "ComboBox2", "1"])
+            core = tree.combos["ＣＯＲＥ"]
+            focus.key("Tab", head)
+            focus.wait_on(core, "Tab from the ＨＥＡＤ list")
+            for name, row in (("Down", "1"), ("Down", "2"), ("Up", "1")):
+                focus.key(name, core)
+                checker.check(f"{name} on the ＣＯＲＥ list (row {row})", ["pick", "ComboBox2", row])
             booster = tree.combos["ＢＯＯＳＴＥＲ"]
-            for _ in range(20):
-                if tree.has(booster, pyatspi.STATE_FOCUSED):
+            here = core
+            for _ in range(len(focus.controls)):
+                if here == booster:
                     break
-                xdotool(session, "key", "Tab")
-                time.sleep(0.05)
-            session.wait_for("Tab to reach the BOOSTER list", lambda: tree.has(booster, pyatspi.STATE_FOCUSED), 1)
-            xdotool(session, "key", "End")
+                focus.key("Tab", here)
+                here = focus.wait_moved(here, f"Tab from {describe(here)} on to the ＢＯＯＳＴＥＲ list")
+            else:
+                raise Failure(f"Tab never reached the ＢＯＯＳＴＥＲ list; {focus.where()}")
+            focus.key("End", booster)
             expected = checker.check("End on the BOOSTER list (装備解除)", ["pick", "ComboBox8", "7"])
             if expected["warnings"]["整備不完全"] != "on":
                 checker.fail("End on the BOOSTER list", "the engine does not report the assembly incomplete")
             # Back to the legs: their last row carries its own propulsion and takes the
             # BOOSTER list away; the first gives it back, still unequipped.
-            xdotool(session, "key", "shift+Tab")
-            session.wait_for("Shift+Tab back to the ＲＥＧＳ list",
-                             lambda: tree.has(tree.combos["ＲＥＧＳ"], pyatspi.STATE_FOCUSED), 2)
-            xdotool(session, "key", "End")
+            focus.key("shift+Tab", booster)
+            focus.wait_on(legs, "Shift+Tab back to the ＲＥＧＳ list")
+            focus.key("End", legs)
             expected = checker.check("End on the ＲＥＧＳ list (takes over the BOOSTER)", ["pick", "ComboBox4", "33"])
             if expected["lists"]["ＢＯＯＳＴＥＲ"]["shown"]:
                 checker.fail("End on the ＲＥＧＳ list", "the engine still shows the BOOSTER list")
-            xdotool(session, "key", "Home")
+            focus.key("Home", legs)
             checker.check("Home on the ＲＥＧＳ list (gives the BOOSTER back)", ["pick", "ComboBox4", "0"])
 
             for caption, number in (("ＯＰ－ＥＣＭ", "15"), ("ＯＰ－ＳＨＥＬＬ", "6")):
@@ -501,7 +507,7 @@ def main():
             # And an AT-SPI toggle straight after real input: both ways meet in one handler.
             act(box("ＯＰ－ＰＲＩＭＥ"), "Toggle", "Press")
             checker.check("Toggle on ＯＰ－ＰＲＩＭＥ after the clicks", ["tick", "19", "1"])
-            xdotool(session, "key", "space")  # the focus is still on the last clicked box
+            focus.key("space", box("ＯＰ－ＬＩＭＩＴＥＲ"))  # the focus is still on the last clicked box
             checker.check("Space on the exclusive box (unticked by ＯＰ－ＰＲＩＭＥ)", ["tick", "20", "1"])
 
             # Last, a row taken through its own action in the open drop-down (the window
@@ -510,11 +516,11 @@ def main():
             act(legs, "Press", "ShowMenu")
             dropdown = legs.getChildAtIndex(0)
             rows = tree.all("list item", dropdown)
-            session.wait_for("the ＲＥＧＳ drop-down to show", lambda: tree.has(dropdown, pyatspi.STATE_SHOWING), 3)
+            session.wait_for("the ＲＥＧＳ drop-down to show", lambda: tree.has(dropdown, pyatspi.STATE_SHOWING))
             act(rows[33], "Press", "Toggle", "Activate", "Click", "Select")
             xdotool(session, "key", "Escape")
             session.wait_for("the ＲＥＧＳ drop-down to close",
-                             lambda: not tree.has(dropdown, pyatspi.STATE_SHOWING), 3)
+                             lambda: not tree.has(dropdown, pyatspi.STATE_SHOWING))
             # Whether a row's own action picks it is the toolkit's choice; whatever it
             # did, the window must not differ from the engine.
             picked = tree.current_part(legs).get("text", legs.name) == rows[33].name

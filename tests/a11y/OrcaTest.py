@@ -18,15 +18,18 @@ import subprocess
 import sys
 import time
 
-from a11ysession import Failure, Session, own_pid_namespace, program_window, ui_texts, xdotool
+from a11ysession import (BOUND_SECONDS, Failure, Focus, Session, describe, own_pid_namespace, program_window,
+                         xdotool)
 from AtspiClientTest import Probe
 
-LIMIT_SECONDS = 60
+LIMIT_SECONDS = 300  # the last resort; every step has its own bound
 FAILURES = []  # what a player does not hear, reported even when the test cannot go on
 # The name the test's Orca takes once started (at most 15 bytes, the kernel's limit).
 TEST_ORCA_NAME = b"klaverin-orca"
 # SPEECH OUTPUT: 'text' and then the voice it is spoken in, {...} or [{...}].
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:[\[{].*)?$")
+# The first and the last line Orca writes around one of its own key handlers.
+HANDLER = re.compile(r"(vvvvv|\^\^\^\^\^) CONSUME ATSPI_KEY_PRESSED_EVENT: '([^']*)'")
 
 # The lists in the order Tab visits them, each with its default part.
 LISTS = [
@@ -71,54 +74,110 @@ def orca_settings(prefs):
 
 
 class Listener:
-    """What Orca has said, read from its debug file."""
+    """What Orca has said, read from its debug file: every utterance in order, and what
+    each of Orca's own key handlers said (Orca writes a handler's work between a
+    "vvvvv CONSUME" and a "^^^^^ CONSUME" line; the flat review keys are handled so).
+    Nothing here waits for a silence: a step waits for the words it must bring, and a
+    handler's words are known to be whole once its closing line is written."""
 
     def __init__(self, session, path):
         self.session = session
         self.path = path
-        self.heard = []  # everything, for the failure report
+        self.heard = []  # every utterance, for the checks and the failure report
+        self.handled = []  # (key, its handler's utterances), one per handler run
+        self._handler = None
         self.offset = 0
         self.pending = ""
 
     def poll(self):
         if not os.path.exists(self.path):
-            return []
+            return
         with open(self.path, "rb") as f:
             f.seek(self.offset)
             data = f.read()
         self.offset += len(data)
-        text = self.pending + data.decode("utf-8", "replace")
-        lines = text.split("\n")
+        lines = (self.pending + data.decode("utf-8", "replace")).split("\n")
         self.pending = lines.pop()
-        new = [m.group(1) for m in map(SPOKEN.search, lines) if m]
-        self.heard.extend(new)
-        return new
+        for line in lines:
+            handler = HANDLER.search(line)
+            if handler and handler.group(1) == "vvvvv":
+                self._handler = (handler.group(2), [])
+            elif handler:
+                if self._handler is not None and self._handler[0] == handler.group(2):
+                    self.handled.append(self._handler)
+                self._handler = None
+            spoken = SPOKEN.search(line)
+            if spoken:
+                self.heard.append(spoken.group(1))
+                if self._handler is not None:
+                    self._handler[1].append(spoken.group(1))
 
-    def until(self, what, predicate, timeout=4.0):
-        """Everything said from now until predicate(all said since) holds."""
-        said = []
+    def mark(self):
+        """A place in what was said, to take what is said from there on."""
+        self.poll()
+        return len(self.heard)
 
-        def enough():
-            said.extend(self.poll())
-            return predicate(said)
+    def since(self, mark):
+        self.poll()
+        return self.heard[mark:]
 
+    def until(self, what, predicate, mark):
+        """Everything said from `mark` on, once predicate(it) holds."""
         try:
-            self.session.wait_for(what, enough, timeout=timeout)
+            self.session.wait_for(what, lambda: predicate(self.since(mark)))
         except Failure:
-            raise Failure(f"Orca never said {what}; it said {said}") from None
+            raise Failure(f"Orca never said {what}; it said {self.since(mark)}") from None
+        return self.since(mark)
+
+    def handle(self, key):
+        """Sends a key that Orca acts on itself and returns what its handler said."""
+        self.poll()
+        done = len(self.handled)
+        xdotool(self.session, "key", key)
+        try:
+            self.session.wait_for(f"Orca's handler of {key}", lambda: self.poll() or len(self.handled) > done)
+        except Failure:
+            raise Failure(f"Orca never handled {key}; it said {self.heard[-5:]}") from None
+        got, said = self.handled[done]
+        if got != key:
+            raise Failure(f"Orca handled {got} where {key} was sent")
         return said
 
-    def quiet(self, seconds=0.4):
-        """Waits until Orca has said nothing for a moment, and returns what it said."""
-        said = []
-        last = time.monotonic()
-        while time.monotonic() - last < seconds and self.session.remaining() > 1:
-            new = self.poll()
-            if new:
-                said.extend(new)
-                last = time.monotonic()
-            time.sleep(0.05)
-        return said
+
+def orca_version():
+    """Orca's major version, from `orca --version` ("Orca 43.1", "orca 48.1")."""
+    answer = subprocess.run(["orca", "--version"], capture_output=True, text=True, timeout=BOUND_SECONDS)
+    found = re.search(r"(\d+)\.\d+", answer.stdout)
+    if not found:
+        raise Failure(f"orca --version said {answer.stdout!r} {answer.stderr!r}")
+    return int(found.group(1))
+
+
+def orca_ready_line(version):
+    """The line Orca's debug file has once Orca listens: Debian 12's Orca 43 writes it when
+    initialised, Debian 13's Orca 48 when it starts its AT-SPI event loop, and no more
+    "ORCA: Initialized"."""
+    return b"ORCA: Initialized" if version <= 43 else b"ORCA: Starting Atspi main event loop"
+
+
+def announcements(said, version, whole=True):
+    """The notifications among what Orca said, each as "notification <text>.". Debian 12's
+    Orca 43 says one utterance, "notification 整備不完全: on."; Debian 13's Orca 48 says
+    the role and the text as two, "notification" and then "整備不完全: on". A role last
+    of all is one whose text may not be read yet: left out while Orca is still heard
+    (`whole` false), kept as it is at the end, to fail the comparison."""
+    if version <= 43:
+        return [u for u in said if "notification" in u]
+    found = []
+    for i, u in enumerate(said):
+        if u == "notification":
+            if i + 1 < len(said):
+                found.append(f"notification {said[i + 1]}.")
+            elif whole:
+                found.append(u)
+        elif "notification" in u:
+            found.append(u)
+    return found
 
 
 def stand_in_orca(session):
@@ -158,18 +217,17 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--probe", required=True)
-    parser.add_argument("--ui", required=True)
     args = parser.parse_args()
     started = time.monotonic()
     failures = FAILURES
-    probe = Probe(args.probe, ui_texts(args.ui))
+    probe = Probe(args.probe)
 
     def check(condition, message):
         if not condition:
             failures.append(message)
 
     with Session(args.program, LIMIT_SECONDS) as session:
-        program_window(session)
+        frame = program_window(session)
         prefs = os.path.join(session.tmp, "orca")
         orca_settings(prefs)
         debug_file = os.path.join(session.tmp, "orca-debug.out")
@@ -181,99 +239,118 @@ def main():
         orca = session.spawn("orca", namespace + ["orca", "-u", prefs, "--debug-file", debug_file])
         listener = Listener(session, debug_file)
 
+        version = orca_version()
+        ready = orca_ready_line(version)
+
         def orca_started():
             if orca.poll() is not None:  # e.g. "Another screen reader process is already running"
                 raise Failure(f"Orca ended as it started: {session.output_of('orca').strip()}")
-            return os.path.exists(debug_file) and b"ORCA: Initialized" in open(debug_file, "rb").read()
+            return os.path.exists(debug_file) and ready in open(debug_file, "rb").read()
 
-        session.wait_for("Orca to start", orca_started, timeout=20)
-        listener.quiet()
+        session.wait_for("Orca to start", orca_started)
+        focus = Focus(session, frame)
 
-        def hear(what, predicate, timeout=4.0, settle=0.4):
-            """What Orca says from now until predicate holds (then until it is quiet);
-            a failure if it never does."""
+        def hear(what, predicate, mark):
+            """What Orca says from `mark` on, once predicate holds; a failure if it never does."""
             try:
-                said = listener.until(what, predicate, timeout)
+                return listener.until(what, predicate, mark)
             except Failure as failure:
                 failures.append(str(failure))
-                return []
-            return said + listener.quiet(settle)
+                return listener.since(mark)
 
         done = []  # the picks and ticks so far, in the probe's words
+        turned = []  # every warning that turned so far, as Orca must announce it, in order
 
-        def nothing_more(step, said, action):
-            """What must not be said after a pick or a tick: a notification but of a
-            warning it turned on or off, "Selection deleted", anything twice."""
+        def notices(whole=False):
+            return announcements(listener.since(0), version, whole)
+
+        def nothing_more(step, mark, action):
+            """After a pick or a tick: a notification of each warning it turned on or off
+            (waited for), and none more, no "Selection deleted" and nothing twice. A
+            notification Orca gives late is still heard: the notifications are counted
+            over the whole run, so an extra one fails the step after, or the end."""
             before = probe.state(done)["warnings"]
             done.extend(action)
             after = probe.state(done)["warnings"]
-            turned = sorted(f"notification {w}: {after[w]}." for w in after if after[w] != before[w])
-            notices = sorted(u for u in said if "notification" in u)
-            check(notices == turned, f"{step}: Orca announced {notices}; the warnings that turned: {turned}")
+            turned.extend(sorted(f"notification {w}: {after[w]}." for w in after if after[w] != before[w]))
+            try:
+                session.wait_for(f"the notifications after {step}", lambda: len(notices()) >= len(turned))
+            except Failure:
+                pass  # reported just below
+            check(notices() == turned, f"{step}: Orca announced {notices()} so far; the warnings that turned: {turned}")
+            said = listener.since(mark)
             check(not any("selection deleted" in u.lower() for u in said), f"{step}: Orca said {said}")
             repeated = sorted({u for u in said if said.count(u) > 1})
             check(not repeated, f"{step}: Orca said {repeated} more than once: {said}")
 
+        def key(name, on):
+            """An X key, once the focus is on the control it must reach; returns the
+            place in what Orca said from which the key's words come."""
+            focus.wait_on(on, f"{name} on {describe(on)}")
+            mark = listener.mark()
+            xdotool(session, "key", name)
+            return mark
+
+        combos = {caption: focus.control("combo box", caption) for caption, _ in LISTS}
+
         # The focus lands on the first list: its name and its part.
+        mark = listener.mark()
         window = xdotool(session, "search", "--onlyvisible", "--class", "klaverin").split()[0]
         xdotool(session, "windowfocus", "--sync", window)
         head, part = LISTS[0]
-        said = hear(f"the {head} list", lambda said: head in joined(said))
+        focus.wait_on(combos[head], "the window active, the focus on its first list")
+        said = hear(f"the {head} list and its part", lambda said: head in joined(said) and part in joined(said), mark)
         check(part in joined(said), f"on focus, the {head} list: Orca said {said}, not its part {part!r}")
 
         # Down on the closed list: the new part.
-        xdotool(session, "key", "Down")
-        said = hear("the HEAD list's next part after Down", lambda said: "ＨＬ－ＴＲＶ／０２４Ｓ" in joined(said))
-        nothing_more("Down on the HEAD list", said, ["pick", "ComboBox1", "1"])
-        xdotool(session, "key", "Up")
-        said = hear("the HEAD list's first part again after Up", lambda said: part in joined(said))
-        nothing_more("Up on the HEAD list", said, ["pick", "ComboBox1", "0"])
+        mark = key("Down", combos[head])
+        hear("the HEAD list's next part after Down", lambda said: "ＨＬ－ＴＲＶ／０２４Ｓ" in joined(said), mark)
+        nothing_more("Down on the HEAD list", mark, ["pick", "ComboBox1", "1"])
+        mark = key("Up", combos[head])
+        hear("the HEAD list's first part again after Up", lambda said: part in joined(said), mark)
+        nothing_more("Up on the HEAD list", mark, ["pick", "ComboBox1", "0"])
 
         # Tab through the lists: each one's name and part.
-        for caption, part in LISTS[1:]:
-            xdotool(session, "key", "Tab")
-            said = hear(f"the {caption} list after Tab", lambda said, c=caption: c in joined(said))
-            check(not said or part in joined(said),
-                  f"Tab to the {caption} list: Orca said {said}, not its part {part!r}")
+        for (before, _), (caption, part) in zip(LISTS, LISTS[1:]):
+            mark = key("Tab", combos[before])
+            focus.wait_on(combos[caption], f"Tab from the {before} list")
+            said = hear(f"the {caption} list and its part after Tab",
+                        lambda said, c=caption, p=part: c in joined(said) and p in joined(said), mark)
+            check(part in joined(said), f"Tab to the {caption} list: Orca said {said}, not its part {part!r}")
 
         # End on the BOOSTER list unequips it, and the incomplete-assembly warning comes on.
-        xdotool(session, "key", "End")
-        said = hear("the BOOSTER list's 装備解除 after End", lambda said: "装備解除" in joined(said))
-        if "整備不完全: on" not in joined(said):
-            said += hear("that 整備不完全 came on", lambda said: "整備不完全: on" in joined(said), timeout=3.0)
-        nothing_more("End on the BOOSTER list", said, ["pick", "ComboBox8", "7"])
-        xdotool(session, "key", "Home")
-        said = hear("the BOOSTER list's first part after Home", lambda said: "ＢＲ－ＦＬＡ／１０" in joined(said))
-        if "整備不完全: off" not in joined(said):
-            said += hear("that 整備不完全 went off", lambda said: "整備不完全: off" in joined(said), timeout=3.0)
-        nothing_more("Home on the BOOSTER list", said, ["pick", "ComboBox8", "0"])
+        booster = combos["ＢＯＯＳＴＥＲ"]
+        mark = key("End", booster)
+        hear("the BOOSTER list's 装備解除 after End", lambda said: "装備解除" in joined(said), mark)
+        nothing_more("End on the BOOSTER list", mark, ["pick", "ComboBox8", "7"])
+        mark = key("Home", booster)
+        hear("the BOOSTER list's first part after Home", lambda said: "ＢＲ－ＦＬＡ／１０" in joined(said), mark)
+        nothing_more("Home on the BOOSTER list", mark, ["pick", "ComboBox8", "0"])
 
-        # On through the boxes: Tab until the first option box, then Space ticks it.
-        box = "ＯＰ－ＡＲＭＡＴ"
-        for _ in range(16):
-            xdotool(session, "key", "Tab")
-            said = listener.until("anything after Tab", lambda said: len(said) > 0) + listener.quiet()
-            if box in joined(said):
+        # On through the controls to the first option box, one Tab at a time: each Tab
+        # is sent once the focus has come to the control the one before reached and
+        # Orca has named it, so a slow Orca never makes a Tab too many.
+        box = focus.control("check box", "ＯＰ－ＡＲＭＡＴ")
+        here = booster
+        for _ in range(len(focus.controls)):
+            mark = key("Tab", here)
+            here = focus.wait_moved(here, f"Tab from {describe(here)}")
+            said = hear(f"the name of {describe(here)} after Tab", lambda said, n=here.name: n in joined(said), mark)
+            if here == box:
                 break
         else:
-            failures.append(f"Tab never reached the box {box}")
-            said = []
-        check(not said or "not checked" in joined(said), f"the box {box} on focus: Orca said {said}")
-        xdotool(session, "key", "space")
-        said = hear(f"{box} ticked", lambda said: any("checked" in u and "not checked" not in u for u in said),
-                    timeout=4.0)
-        nothing_more(f"Space on {box}", said, ["tick", "5", "1"])
+            raise Failure(f"Tab never reached the box {box.name}")
+        check("not checked" in joined(said), f"the box {box.name} on focus: Orca said {said}")
+        mark = key("space", box)
+        session.wait_for(f"{box.name} ticked", lambda: box.getState().contains(focus.state.STATE_CHECKED))
+        hear(f"{box.name} ticked", lambda said: any("checked" in u and "not checked" not in u for u in said), mark)
+        nothing_more(f"Space on {box.name}", mark, ["tick", "5", "1"])
 
         # Flat review of the window, top to bottom: keypad 8 reads the current line,
-        # keypad 7 goes a line up (at the top it reads the top line again), keypad 9 a
-        # line down (at the bottom likewise).
+        # keypad 7 goes a line up and keypad 9 a line down, each reading its line; at the
+        # top and at the bottom they read nothing, or the same line again.
         def review(key):
-            xdotool(session, "key", key)
-            try:
-                said = listener.until(f"a line after {key}", lambda said: len(said) > 0, timeout=4.0)
-            except Failure:
-                return ""
-            return joined(said + listener.quiet(0.15))
+            return joined(listener.handle(key))
 
         line = review("KP_Up")
         check(line != "", "keypad 8 did not start a flat review")
@@ -306,6 +383,9 @@ def main():
         stray = [word for word in rest.split(" ") if word in figures]
         check(not stray, f"flat review read figures apart from their rows: {stray}")
         print("flat review read:\n  " + "\n  ".join(lines), file=sys.stderr)
+        # Every notification of the whole run, a late one too, against every warning that turned.
+        check(notices(whole=True) == turned,
+              f"in all, Orca announced {notices(whole=True)}; the warnings that turned: {turned}")
 
         # The user's own screen reader still runs, and the test's Orca, for all it is
         # still running, is not one that a user's Orca would find.

@@ -32,16 +32,25 @@ class Failure(Exception):
     pass
 
 
+# How long any one state may take to come: a bound for a machine loaded to twice its
+# cores, never a pace. Every wait ends as soon as its state holds.
+BOUND_SECONDS = 60.0
+
+
 # A program that looks for others of its kind among the user's processes (Orca's
 # launcher refuses to start beside another Orca of the user, and told to replace it
 # kills it) runs in a PID namespace of its own, with a /proc of its own: it sees only
 # itself and what it starts. Root may make one directly; a normal user makes it
 # inside a user namespace that maps the user to itself, so that D-Bus and the X
 # server see the same user as outside. --kill-child: if unshare dies, so does
-# everything inside.
+# everything inside. In a chroot (the installed-package tests' clean systems) the root
+# is no mount point, so its propagation cannot be made private, and no user namespace
+# may be made: there the mount namespace keeps the propagation it inherits, private
+# already in the namespace the chroot was entered in.
 _NAMESPACE_WAYS = (
     ["unshare", "--pid", "--fork", "--mount", "--mount-proc", "--kill-child"],
     ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount", "--mount-proc", "--kill-child"],
+    ["unshare", "--pid", "--fork", "--mount", "--propagation", "unchanged", "--mount-proc", "--kill-child"],
 )
 _namespace_way = None
 
@@ -52,10 +61,13 @@ def own_pid_namespace():
     global _namespace_way
     if _namespace_way is None:
         tried = []
+        # Inside, the program is process 1, and this process is not to be seen. (In a
+        # chroot entered with a PID namespace of its own, this process may be process 1
+        # itself: then process 1 inside must be the shell.)
+        unseen = f"test ! -e /proc/{os.getpid()}" if os.getpid() != 1 else 'test "$(cat /proc/1/comm)" = sh'
         for way in _NAMESPACE_WAYS:
-            # Inside, the program is process 1, and this process is not to be seen.
-            result = subprocess.run(way + ["sh", "-c", f'test "$$" = 1 && test ! -e /proc/{os.getpid()}'],
-                                    stdin=subprocess.DEVNULL, capture_output=True, timeout=10)
+            result = subprocess.run(way + ["sh", "-c", f'test "$$" = 1 && {unseen}'],
+                                    stdin=subprocess.DEVNULL, capture_output=True, timeout=BOUND_SECONDS)
             if result.returncode == 0:
                 _namespace_way = way
                 break
@@ -134,7 +146,7 @@ class Session:
     def remaining(self):
         return self.limit - (time.monotonic() - self.started)
 
-    def wait_for(self, what, predicate, timeout=10.0, pump=None):
+    def wait_for(self, what, predicate, timeout=BOUND_SECONDS, pump=None):
         """Polls predicate() until it returns something true; fails after timeout."""
         deadline = time.monotonic() + min(timeout, max(self.remaining(), 0.5))
         while True:
@@ -199,7 +211,7 @@ class Session:
         bus = self.spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address=1",
                                   "--address=unix:dir=" + self.tmp], env=env, stdout=subprocess.PIPE,
                          stderr=subprocess.DEVNULL)
-        ready, _, _ = select.select([bus.stdout], [], [], 10)
+        ready, _, _ = select.select([bus.stdout], [], [], BOUND_SECONDS)
         address = bus.stdout.readline().decode().strip() if ready else ""
         if not address.startswith("unix:"):
             raise Failure("dbus-daemon gave no address")
@@ -209,7 +221,7 @@ class Session:
         self.spawn("atspi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         # The launcher publishes the accessibility bus on the session bus; the registry
         # and every client find it there.
-        self.wait_for("the accessibility bus", self._a11y_bus_up, timeout=10)
+        self.wait_for("the accessibility bus", self._a11y_bus_up)
         self.spawn("registry", ["/usr/libexec/at-spi2-registryd"])
 
         # This process is an AT-SPI client too: it must look at our desktop, not the user's.
@@ -235,7 +247,7 @@ class Session:
         # Read to the end: the server writes the number and the newline apart, and dies
         # if the pipe is gone in between.
         answer = b""
-        deadline = time.monotonic() + 15
+        deadline = time.monotonic() + BOUND_SECONDS
         while time.monotonic() < deadline:
             ready, _, _ = select.select([read_end], [], [], max(deadline - time.monotonic(), 0))
             chunk = os.read(read_end, 64) if ready else b""
@@ -247,10 +259,10 @@ class Session:
         if not number.isdigit():
             return None
         display_env = dict(env, DISPLAY=":" + number)
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + BOUND_SECONDS
         while time.monotonic() < deadline and xvfb.poll() is None:
             answer = subprocess.run(["xdotool", "getdisplaygeometry"], env=display_env, capture_output=True,
-                                    timeout=5)
+                                    timeout=BOUND_SECONDS)
             if answer.returncode == 0:
                 time.sleep(0.2)  # a server that lost its sockets ends within this
                 return display_env["DISPLAY"] if xvfb.poll() is None else None
@@ -260,7 +272,7 @@ class Session:
     def _a11y_bus_up(self):
         result = subprocess.run(
             ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True, timeout=5)
+             "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True, timeout=BOUND_SECONDS)
         return result.returncode == 0
 
     def program_alive(self):
@@ -282,13 +294,14 @@ class Session:
 
 
 def xdotool(session, *args):
-    result = subprocess.run(["xdotool", *map(str, args)], env=session.env, capture_output=True, timeout=10)
+    result = subprocess.run(["xdotool", *map(str, args)], env=session.env, capture_output=True,
+                            timeout=BOUND_SECONDS)
     if result.returncode != 0:
         raise Failure(f"xdotool {' '.join(map(str, args))}: {result.stderr.decode().strip()}")
     return result.stdout.decode().strip()
 
 
-def program_window(session, timeout=15):
+def program_window(session, timeout=BOUND_SECONDS):
     """The program's window as an AT-SPI accessible, once it is on the bus and showing."""
     import pyatspi
 
@@ -305,3 +318,96 @@ def program_window(session, timeout=15):
         return None
 
     return session.wait_for("the program's window on the accessibility bus", found, timeout=timeout)
+
+
+def push_button_role():
+    """The role name AT-SPI gives a push button: Debian 12's libatspi 2.46 calls the role
+    ATSPI_ROLE_PUSH_BUTTON and names it "push button"; Debian 13's 2.56 calls it
+    ATSPI_ROLE_BUTTON, named "button"."""
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    return "button" if hasattr(Atspi.Role, "BUTTON") else "push button"
+
+
+def control_roles():
+    """The roles that take the keyboard focus in the window; the tab bar's focus is
+    reported on the bar and on its current tab alike."""
+    return ("combo box", "check box", push_button_role(), "page tab")
+
+
+def describe(node):
+    return f"{node.getRoleName()} {node.name!r}"
+
+
+class Focus:
+    """Where the keyboard focus is, as AT-SPI reports it: whether the window is active
+    (only then do X keys reach it) and which of its controls is focused. A key is sent
+    only once the focus is where the key must land, and after it the focus is waited
+    for where it must go."""
+
+    def __init__(self, session, frame):
+        import pyatspi
+
+        self.session = session
+        self.frame = frame
+        self.state = pyatspi
+        # The controls never change, only their states: found once (a drop-down's
+        # hundreds of rows are never focused while it is closed, and are not searched).
+        self.controls = []
+        roles = control_roles()
+        stack = [frame]
+        while stack:
+            node = stack.pop()
+            if node is None:
+                continue
+            if node.getRoleName() in roles:
+                self.controls.append(node)
+            if node is frame or node.getRoleName() != "combo box":
+                stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+
+    def control(self, role, name):
+        matches = [n for n in self.controls if n.getRoleName() == role and n.name == name]
+        if len(matches) != 1:
+            raise Failure(f"{len(matches)} {role}s named {name!r} among the window's controls")
+        return matches[0]
+
+    def focused(self):
+        """The focused controls, or None while the window is not active."""
+        if not self.frame.getState().contains(self.state.STATE_ACTIVE):
+            return None
+        return [n for n in self.controls if n.getState().contains(self.state.STATE_FOCUSED)]
+
+    def where(self):
+        now = self.focused()
+        if now is None:
+            return "the window is not active"
+        return "focused: " + (", ".join(map(describe, now)) or "nothing")
+
+    def _one(self):
+        now = self.focused()
+        return now[0] if now is not None and len(now) == 1 else None
+
+    def wait_on(self, node, what=None):
+        """Waits until the window is active and `node` alone is focused."""
+        try:
+            self.session.wait_for(what or f"the focus on {describe(node)}", lambda: self._one() == node)
+        except Failure:
+            raise Failure(f"the focus never came to {describe(node)} ({what or 'before a key'}); "
+                          f"{self.where()}") from None
+        return node
+
+    def wait_moved(self, before, what):
+        """Waits until one control other than `before` alone is focused; returns it."""
+        try:
+            return self.session.wait_for(what, lambda: (lambda now: now if now not in (None, before) else None)(
+                self._one()))
+        except Failure:
+            raise Failure(f"the focus never left {describe(before)} ({what}); {self.where()}") from None
+
+    def key(self, key, on):
+        """Sends an X key once the focus is on `on`, the control it must reach."""
+        self.wait_on(on, f"{key} on {describe(on)}")
+        xdotool(self.session, "key", key)
