@@ -26,6 +26,7 @@
 #include "window/Fonts.h"
 #include "window/LayoutStyle.h"
 #include "window/SpecRowNames.h"
+#include "window/Style.h"
 
 using namespace klaverin;
 
@@ -72,6 +73,7 @@ QString WarningName(const QLabel* label, bool on) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), Controls(std::make_unique<Ui::Form1>()), ListStyle(new window::TLayoutStyle) {
+    window::UseWindowStyle();
     ListStyle->setParent(this);
     window::RegisterFontSubstitutes();
     window::InstallAccessibleFactory();
