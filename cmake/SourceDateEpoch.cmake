@@ -25,13 +25,13 @@ if(EXISTS "${KLAVERIN_SOURCE_DIR}/.git")
   endif()
   set(klaverin_epoch_from "the commit's time")
 else()
-  file(STRINGS "${KLAVERIN_SOURCE_DIR}/packaging/debian/changelog" klaverin_trailer
+  file(STRINGS "${KLAVERIN_SOURCE_DIR}/debian/changelog" klaverin_trailer
        REGEX "^ -- .*>  " LIMIT_COUNT 1)
   string(REGEX REPLACE "^ -- .*>  " "" klaverin_changelog_date "${klaverin_trailer}")
   execute_process(COMMAND date -u -d "${klaverin_changelog_date}" +%s
     OUTPUT_VARIABLE klaverin_epoch RESULT_VARIABLE klaverin_date_status OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT klaverin_date_status EQUAL 0 OR NOT klaverin_epoch MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "SOURCE_DATE_EPOCH: no git history and no date in packaging/debian/changelog")
+    message(FATAL_ERROR "SOURCE_DATE_EPOCH: no git history and no date in debian/changelog")
   endif()
   set(klaverin_epoch_from "the changelog's date, ${klaverin_changelog_date}")
 endif()

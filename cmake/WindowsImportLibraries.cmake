@@ -1,11 +1,11 @@
 # GNU ld lays out a PE program's import table in the order of the file names of
 # the import libraries as it was given them (it sorts the .idata sections by
 # archive name). The system's are under /usr and the Qt kit's under the checkout,
-# so the program changed with the checkout's place: a checkout under /tmp got
-# Qt's DLLs first in its import table, one under /work the system's. Copies of the
-# kit's import libraries in the build folder are named relative to it on the link
-# line (the Ninja generator names everything in the build folder so), which sorts
-# the same wherever the checkout is.
+# so the program changed with the checkout's place: a checkout whose path sorts
+# before /usr got Qt's DLLs first in its import table, one after it the system's.
+# Copies of the kit's import libraries in the build folder are named relative to it
+# on the link line (the Ninja generator names everything in the build folder so),
+# which sorts the same wherever the checkout is.
 #   klaverin_import_libraries_in_build_folder(<imported target>...)
 function(klaverin_import_libraries_in_build_folder)
   foreach(target IN LISTS ARGN)

@@ -1,13 +1,18 @@
 # cmake -DBUILD=<build folder> -DSOURCE=<checkout> -DNAME=<zip's folder> -DSETUP=<installer>
-#       -DVERSION=<version> -DMAKENSIS=<makensis> -DICON=<.ico> -P WindowsPackage.cmake
+#       -DVERSION=<version> -DMAKENSIS=<makensis> -DICON=<.ico> [-DOUT=<folder>]
+#       -P WindowsPackage.cmake
 # Run by the Windows build's `packages` target: installs the program into
-# <build>/package/<NAME> and makes <NAME>.zip and <SETUP> of that folder, both the
-# same bytes for the same commit, wherever and whenever it is built.
+# <OUT>/package/<NAME> and makes <OUT>/<NAME>.zip and <OUT>/<SETUP> of that folder
+# (OUT: the build folder unless given), both the same bytes for the same commit,
+# wherever and whenever it is built.
 set(KLAVERIN_SOURCE_DIR "${SOURCE}")
 include("${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake")
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
-set(stage "${BUILD}/package/${NAME}")
-file(REMOVE_RECURSE "${stage}" "${BUILD}/${NAME}.zip" "${BUILD}/${SETUP}")
+if(NOT DEFINED OUT)
+  set(OUT "${BUILD}")
+endif()
+set(stage "${OUT}/package/${NAME}")
+file(REMOVE_RECURSE "${stage}" "${OUT}/${NAME}.zip" "${OUT}/${SETUP}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${stage}" COMMAND_ERROR_IS_FATAL ANY)
 
 # Every file and folder carries the packages' time: the zip and the installer store
@@ -17,18 +22,20 @@ execute_process(COMMAND touch -h -d "@${epoch}" "${stage}" ${staged} COMMAND_ERR
 
 find_program(python3 NAMES python3 REQUIRED)
 execute_process(COMMAND "${python3}" "${CMAKE_CURRENT_LIST_DIR}/ReproducibleArchive.py"
-                        zip "${BUILD}/${NAME}.zip" "${epoch}" "${stage}"
+                        zip "${OUT}/${NAME}.zip" "${epoch}" "${stage}"
                 COMMAND_ERROR_IS_FATAL ANY)
 
 set(STAGE "${stage}")
-set(OUT "${BUILD}/package/uninstall-files.nsh")
+set(package_out "${OUT}")
+set(OUT "${package_out}/package/uninstall-files.nsh")
 include("${CMAKE_CURRENT_LIST_DIR}/NsisFileList.cmake")
+set(OUT "${package_out}")
 execute_process(COMMAND "${MAKENSIS}" -V2 -INPUTCHARSET UTF8
                         "-DVERSION=${VERSION}"
                         "-DSTAGE=${stage}"
                         "-DLICENCEPAGE=${BUILD}/licences/licence-page.txt"
-                        "-DUNINSTALLFILES=${BUILD}/package/uninstall-files.nsh"
-                        "-DOUTFILE=${BUILD}/${SETUP}"
+                        "-DUNINSTALLFILES=${OUT}/package/uninstall-files.nsh"
+                        "-DOUTFILE=${OUT}/${SETUP}"
                         "-DICON=${ICON}"
                         "${SOURCE}/packaging/windows/klaverin.nsi"
                 WORKING_DIRECTORY "${BUILD}"

@@ -41,6 +41,14 @@ set(klaverin_licence_texts
   "${windows_packaging}/licenses/GPL-3.0.txt|licenses/GPL-3.0.txt"
   "${windows_packaging}/licenses/GCC-RUNTIME-LIBRARY-EXCEPTION-3.1.txt|licenses/GCC-RUNTIME-LIBRARY-EXCEPTION-3.1.txt"
   "${windows_packaging}/licenses/winpthreads.txt|licenses/winpthreads.txt")
+# THIRD-PARTY.txt names the qt6-base source package that the kit is made from, as
+# packaging/windows/qt-source.txt pins it.
+file(STRINGS "${windows_packaging}/qt-source.txt" qt6_base_pin REGEX "^qt6-base ")
+string(REGEX REPLACE "^qt6-base +" "" QT6_BASE_VERSION "${qt6_base_pin}")
+if(NOT QT6_BASE_VERSION MATCHES "^[0-9][0-9A-Za-z.+~:-]*$")
+  message(FATAL_ERROR "${windows_packaging}/qt-source.txt pins no single qt6-base")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${windows_packaging}/qt-source.txt")
 set(licence_page "")
 foreach(entry IN LISTS klaverin_licence_texts)
   string(REPLACE "|" ";" entry "${entry}")
@@ -48,6 +56,7 @@ foreach(entry IN LISTS klaverin_licence_texts)
   list(GET entry 1 target)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
   file(READ "${source}" text)
+  string(REPLACE "@QT6_BASE_VERSION@" "${QT6_BASE_VERSION}" text "${text}")
   string(REPLACE "\r\n" "\n" text "${text}")
   string(REPLACE "\n" "\r\n" text "${text}")
   file(WRITE "${CMAKE_BINARY_DIR}/licences/${target}" "${text}")

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""scripts/path-check finds each thing it looks for, by that search alone.
+
+Each case plants one text (the checkout's path, a build folder outside it, HOME, the
+user name, a --look-for or an --also-look-for text) in one kind of file, UTF-8 or UTF-16, and runs
+path-check on it as the tests run it: the case passes only if path-check fails and
+names that text in that member, and nothing else. A file that holds only a longer
+word beginning with the text, or none of them, must pass.
+
+Usage: PathCheckTest.py PATH-CHECK
+"""
+import gzip
+import io
+import lzma
+import os
+import subprocess
+import sys
+import tarfile
+import tempfile
+import zipfile
+
+USER = "klaverin-planted-user"
+
+
+def tar_of(name, data, compress=""):
+    out = io.BytesIO()
+    with tarfile.open(fileobj=out, mode="w" + (":" + compress if compress else ""),
+                      format=tarfile.USTAR_FORMAT) as archive:
+        info = tarfile.TarInfo(name)
+        info.size = len(data)
+        archive.addfile(info, io.BytesIO(data))
+    return out.getvalue()
+
+
+def ar_of(members):
+    out = b"!<arch>\n"
+    for name, data in members:
+        out += b"%-16s%-12d%-6d%-6d%-8o%-10d`\n" % (name.encode(), 0, 0, 0, 0o100644, len(data))
+        out += data + (b"\n" if len(data) % 2 else b"")
+    return out
+
+
+def zip_of(name, data):
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as archive:
+        archive.writestr(name, data)
+    return out.getvalue()
+
+
+def deb_of(name, data):
+    return ar_of([("debian-binary", b"2.0\n"), ("control.tar.xz", tar_of("./control", b"Package: x\n", "xz")),
+                  ("data.tar.xz", tar_of(name, data, "xz"))])
+
+
+# Each container: the file's name, how it wraps the planted bytes, and the member
+# path that path-check reports for them.
+CONTAINERS = [
+    ("plain.bin", lambda data: data, ""),
+    ("stream.gz", gzip.compress, "!(gunzipped)"),
+    ("stream.xz", lzma.compress, "!(unxz)"),
+    ("archive.tar", lambda data: tar_of("usr/bin/program", data), "!usr/bin/program"),
+    ("archive.zip", lambda data: zip_of("klaverin/program.dll", data), "!klaverin/program.dll"),
+    ("package.deb", lambda data: deb_of("./usr/bin/program", data), "!data.tar.xz!(unxz)!./usr/bin/program"),
+    ("nested.tar.gz", lambda data: gzip.compress(tar_of("inner.zip", zip_of("deep.txt", data))),
+     "!(gunzipped)!inner.zip!deep.txt"),
+]
+ENCODINGS = [("UTF-8", "utf-8"), ("UTF-16", "utf-16-le")]
+
+
+def run(path_check, args, files, env):
+    return subprocess.run([sys.executable, path_check, *args, *files], env=env, capture_output=True, text=True)
+
+
+def main():
+    path_check = os.path.realpath(sys.argv[1])
+    checkout = os.path.dirname(os.path.dirname(path_check))
+    with tempfile.TemporaryDirectory() as work:
+        work = os.path.realpath(work)
+        build = os.path.join(work, "build-folder-elsewhere")
+        home = os.path.join(work, "home-of-the-builder")
+        os.makedirs(build)
+        os.makedirs(home)
+        env = dict(os.environ, HOME=home, LOGNAME=USER, USER=USER, LANG="C.UTF-8")
+        env.pop("LC_ALL", None)
+        defaults = ["--build-folder", build]
+        # What is looked for, how path-check is told to (its defaults are what the
+        # suite's reproducible.NoBuildPaths uses), and the text planted.
+        kinds = [
+            ("the checkout's path", defaults, checkout),
+            ("a build folder outside the checkout", defaults, build),
+            ("HOME", defaults, home),
+            ("the user name", defaults, USER),
+            ("a --look-for text", ["--look-for", "/build/klaverin-0.91"], "/build/klaverin-0.91"),
+            ("an --also-look-for text", defaults + ["--also-look-for", "/build/klaverin-0.91~deb13u1"],
+             "/build/klaverin-0.91~deb13u1"),
+        ]
+        failures = []
+        cases = 0
+        for kind, args, text in kinds:
+            for encoding_name, encoding in ENCODINGS:
+                planted = b"\x00before " + text.encode(encoding) + b"/after\x00"
+                for name, wrap, member in CONTAINERS:
+                    cases += 1
+                    file = os.path.join(work, name)
+                    with open(file, "wb") as out:
+                        out.write(wrap(planted))
+                    result = run(path_check, args, [file], env)
+                    expected = f"path-check: {file}{member}: holds {text!r}"
+                    lines = result.stderr.splitlines()
+                    if result.returncode != 1 or lines != [expected]:
+                        failures.append(f"{kind}, {encoding_name}, in {name}: status {result.returncode}, "
+                                        f"said {lines!r}, not [{expected!r}]")
+            # Only whole words: a longer name that begins with the text is not it.
+            cases += 1
+            file = os.path.join(work, "longer.bin")
+            with open(file, "wb") as out:
+                out.write(b" " + text.encode() + b"x ")
+            result = run(path_check, args, [file], env)
+            if result.returncode != 0:
+                failures.append(f"{kind}: {text + 'x'!r} was taken for {text!r}: {result.stderr.strip()}")
+        # Nothing planted, nothing found.
+        cases += 1
+        file = os.path.join(work, "clean.deb")
+        with open(file, "wb") as out:
+            out.write(deb_of("./usr/bin/program", b"nothing of the build here"))
+        result = run(path_check, defaults, [file], env)
+        if result.returncode != 0:
+            failures.append(f"a clean package failed: {result.stderr.strip()}")
+
+    for failure in failures:
+        print(f"FAIL: {failure}")
+    print(f"{cases - len(failures)} of {cases} cases as expected")
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
