@@ -13,6 +13,13 @@ namespace klaverin::window::platform {
 // starts; empty when there is somewhere to show it.
 std::string_view NoDisplayMessage();
 
+// The toolkit style the window is drawn in, by name; empty for the toolkit's own choice.
+std::string_view StyleName();
+
+// Readies the platform for that style, before the first window is shown; harmless when
+// called again.
+void PrepareStyle();
+
 // Tells a screen reader `text` at once, wherever the focus is, as news from the window
 // that holds `source`. Called only when what it says has changed. On Linux the notice
 // object's own appearing is what AT-SPI readers hear, so this adds nothing there.

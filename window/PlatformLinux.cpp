@@ -13,6 +13,14 @@ std::string_view NoDisplayMessage() {
     return {};
 }
 
+// The desktop's own style, which Qt's platform theme names (Fusion where there is none, as
+// offscreen and on a bare X server).
+std::string_view StyleName() {
+    return {};
+}
+
+void PrepareStyle() {}
+
 // AT-SPI readers speak the notice as it appears (TNotice::Announce), with the same text.
 void Announce(const QWidget& /*source*/, const QString& /*text*/) {}
 
