@@ -13,6 +13,11 @@ namespace klaverin::window::platform {
 // starts; empty when there is somewhere to show it.
 std::string_view NoDisplayMessage();
 
+// From here on, a library asked for by name alone is taken from the system's own
+// folder only, never from beside the program, where anyone who can write a file could
+// leave one of that name. Called first thing, before the toolkit loads anything.
+void LoadSystemLibrariesFromSystemOnly();
+
 // Tells a screen reader `text` at once, wherever the focus is, as news from the window
 // that holds `source`. Called only when what it says has changed. On Linux the notice
 // object's own appearing is what AT-SPI readers hear, so this adds nothing there.

@@ -13,6 +13,10 @@ std::string_view NoDisplayMessage() {
     return {};
 }
 
+// The dynamic loader takes libraries by name from the system's paths, never from the
+// program's folder, unless told to (RPATH, LD_LIBRARY_PATH): nothing to do.
+void LoadSystemLibrariesFromSystemOnly() {}
+
 // AT-SPI readers speak the notice as it appears (TNotice::Announce), with the same text.
 void Announce(const QWidget& /*source*/, const QString& /*text*/) {}
 
