@@ -94,8 +94,8 @@ TResult Measure(int samples, const std::function<void()>& prepare, const std::fu
     return {us[us.size() / 2], us[us.size() * 9 / 10]};
 }
 
-// Two cases timed in alternation, sample by sample, so that the load of a shared
-// machine falls on both alike; the ratio of their medians is then a fair one.
+// Two cases timed in alternation, sample by sample, so that whatever else the machine
+// is doing falls on both alike; the ratio of their medians is then a fair one.
 // `prepare` runs untimed before `first`.
 std::pair<TResult, TResult> MeasureAlternately(int samples, const std::function<void()>& prepare,
                                                const std::function<void()>& first,

@@ -6,36 +6,38 @@ After every step the accessible tree must show exactly what the engine holds aft
 the same actions (klaverin_engine_probe applies them to a fresh assembly): every
 list's part, every box's tick, every ＳＰＥＣ row as its caption's name, every
 warning's on/off and every description line. The tree's texts are the window's own
-labels, so this also checks the window against the engine.
+labels, so this also checks the window against the engine. What the window shows of the
+engine's state, and where, is the tests' shared description (tests/shown), which the
+probe prints from and this client reads.
 """
 
 import argparse
-import os
 import subprocess
 import sys
 import time
 
-from a11ysession import Failure, Session, program_window, ui_texts, xdotool
+from a11ysession import Failure, Session, program_window, xdotool
+from shown import DESCRIPTION
 
 LIMIT_SECONDS = 60
 MAX_REPORTED = 8  # differences listed per step
 
 # The ＳＰＥＣ page of the default assembly in screen order, each row as its caption's
-# name: one table with the UI Automation test (tests/uia), in a file beside this one.
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "DefaultSpecLines.txt"), encoding="utf-8") as table:
-    DEFAULT_SPEC_LINES = [line for line in table.read().splitlines() if line and not line.startswith("#")]
+# name: the tests' default sheet in the shared description.
+DEFAULT_SPEC_LINES = DESCRIPTION.default_spec_lines()
 
 
 class Probe:
-    """What the engine holds after a sequence of actions."""
+    """What the engine holds after a sequence of actions. Captions and warnings are
+    named by their texts, by default the description's."""
 
-    def __init__(self, path, texts):
+    def __init__(self, path, texts=None):
         self.path = path
-        self.texts = texts
+        self.texts = texts or DESCRIPTION.texts()
 
     def state(self, actions):
         out = subprocess.run([self.path, *actions], check=True, capture_output=True, timeout=10).stdout
-        lists, boxes, rows, warnings = {}, {}, {}, {}
+        lists, boxes, rows, values, warnings = {}, {}, {}, {}, {}
         for line in out.decode().splitlines():
             kind, *f = line.split("\t")
             if kind == "list":
@@ -47,9 +49,10 @@ class Probe:
             elif kind == "row":
                 caption = self.texts[f[0]]
                 rows[caption] = caption + " " + " ／ ".join(f[1:])
+                values[f[0]] = f[1:]
             elif kind == "warning":
                 warnings[self.texts[f[0]]] = f[1]
-        return {"lists": lists, "boxes": boxes, "rows": rows, "warnings": warnings}
+        return {"lists": lists, "boxes": boxes, "rows": rows, "values": values, "warnings": warnings}
 
 
 class Tree:
@@ -103,10 +106,16 @@ class Tree:
     def spec_lines(self):
         """The ＳＰＥＣ page as a reader finds it: the named labels on one row, left to
         right (nameless labels are not presented)."""
-        cells = []
+        return self.spec_page()[0]
+
+    def spec_page(self):
+        """The ＳＰＥＣ page's lines as spec_lines() reads them, and how many of its
+        labels are nameless."""
+        cells, nameless = [], 0
         for label in self.spec_labels:
             name = label.name
             if not name:
+                nameless += 1
                 continue
             x, y, w, h = self.extents(label)
             cells.append((y + h / 2, x, name))
@@ -121,7 +130,7 @@ class Tree:
             current.append((x, name))
         if current:
             lines.append(current)
-        return [" ".join(name for _, name in sorted(line)) for line in lines]
+        return [" ".join(name for _, name in sorted(line)) for line in lines], nameless
 
     def caption_of(self, combo):
         """The label a combo box is labelled by, as Orca finds it."""
@@ -195,7 +204,7 @@ class Checker:
                 found.append(f"{caption}: {'ticked' if not ticked else 'not ticked'} in the tree, the "
                              f"engine has it {'ticked' if ticked else 'not ticked'}")
 
-        lines = tree.spec_lines()
+        lines, nameless = tree.spec_page()
         if len(lines) != len(set(lines)):
             found.append(f"a ＳＰＥＣ row is read more than once: {lines}")
         by_caption = {}
@@ -203,16 +212,25 @@ class Checker:
             for caption in expected["rows"]:
                 if line == caption or line.startswith(caption + " "):
                     by_caption[caption] = line
+        rows_differ = False
         for caption, want in expected["rows"].items():
             got = by_caption.get(caption)
             if got != want:
+                rows_differ = True
                 found.append(f"ＳＰＥＣ row reads {got!r}, the engine has {want!r}")
+        # The whole page in screen order, its headings among the rows, and nothing else.
+        want_lines = DESCRIPTION.spec_lines(expected["values"])
+        if lines != want_lines and not rows_differ:
+            found.append("the ＳＰＥＣ page reads, in screen order:\n    " + "\n    ".join(lines) +
+                         "\n  the description and the engine give:\n    " + "\n    ".join(want_lines))
+        if nameless != len(DESCRIPTION.nameless()):
+            found.append(f"{nameless} nameless ＳＰＥＣ labels, expected its {len(DESCRIPTION.nameless())} "
+                         f"value and \"／\" labels")
 
         warning_names = [label.name for label in tree.warning_labels]
-        for text, state in expected["warnings"].items():
-            want = f"{text}: {state}"
-            if want not in warning_names:
-                found.append(f"warning {text}: no label named {want!r} (the warnings read {warning_names})")
+        want_names = [f"{text}: {state}" for text, state in expected["warnings"].items()]
+        if warning_names != want_names:
+            found.append(f"the warnings read {warning_names}, the engine has {want_names}")
 
         # Description lines are named "<caption>: <description>"; an unequipped slot's line
         # has no description and is named after the row it shows, 装備解除.
@@ -337,16 +355,14 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--probe", required=True)
-    parser.add_argument("--ui", required=True)
     args = parser.parse_args()
-    texts = ui_texts(args.ui)
     started = time.monotonic()
 
     with Session(args.program, LIMIT_SECONDS) as session:
         import pyatspi
 
         tree = Tree(session, pyatspi)
-        probe = Probe(args.probe, texts)
+        probe = Probe(args.probe)
         checker = Checker(tree, probe)
 
         try:

@@ -1,27 +1,27 @@
 // The engine alone, for the screen-reader tests: applies the actions given as
 // arguments to a freshly reset assembly and prints what the window should then show,
 // one tab-separated line per control, so that a client outside the program can
-// compare the accessible tree with the engine.
+// compare the accessible tree with the engine. What the window shows of the engine's
+// state, and where, is the tests' shared description (tests/shown/ShownWindow.tsv).
 //
 //   klaverin_engine_probe [pick <ComboBoxN> <row> | tick <box> <0|1> | reset] ...
 //
 // Lines:  list <ComboBoxN> <caption> <shown|hidden> <row> <part shown>
 //         description <LabelN> <text>
 //         box <N> <caption> <0|1>
-//         row <caption label> <value> [<value>]   (the ＳＰＥＣ page, one line per row)
+//         row <caption label> <value> [<value>]   (the ＳＰＥＣ rows with values, top to bottom)
 //         warning <LabelN> <on|off>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "catalogue/Catalogue.h"
 #include "catalogue/OptionParts.h"
 #include "catalogue/ResetAssembly.h"
 #include "catalogue/SelectPart.h"
-#include "window/SpecRows.h"
+#include "tests/shown/EngineState.h"
+#include "tests/shown/ExpectedWindow.h"
 
 using namespace klaverin;
 
@@ -39,15 +39,12 @@ int Number(const char* text) {
     return static_cast<int>(value);
 }
 
+// The slot of a list, as the tests' description names them.
 TSlotKind SlotNamed(std::string_view list) {
-    for (TSlotKind slot : AllSlots)
-        if (InfoOf(slot).ListName == list) return slot;
+    for (const test::TShownList& shown : test::ShownTable().Lists)
+        if (shown.List == list)
+            if (const std::optional<TSlotKind> slot = test::SlotNamed(shown.Slot)) return *slot;
     Usage("no list named " + std::string(list));
-}
-
-std::string ValueText(const TSpecSheet& sheet, const window::TSpecValue& row) {
-    const std::string number = std::to_string(sheet.*row.Field);
-    return row.Form == window::TValueForm::Parenthesised ? "（" + number + "）" : number;
 }
 
 void Print(std::initializer_list<std::string_view> fields) {
@@ -81,38 +78,21 @@ int main(int argc, char** argv) {
         }
     }
 
-    for (TSlotKind slot : AllSlots) {
-        const TSlotInfo& info = InfoOf(slot);
-        const TSlotState& state = assembly.Slot(slot);
-        const auto rows = CatalogueOf(slot);
-        const std::string_view shown = IsRowOf(slot, state.SelectedRow)
-                                           ? rows[static_cast<std::size_t>(state.SelectedRow)].DisplayName
-                                           : std::string_view{};
-        Print({"list", info.ListName, info.Caption, state.ListShown ? "shown" : "hidden",
-               std::to_string(state.SelectedRow), shown});
-        Print({"description", info.DescriptionLabel, state.Description});
+    const test::TExpectedWindow shown =
+        test::ExpectedWindow(test::ShownTable(), test::ShownStateOf(assembly, sheet));
+    for (const test::TExpectedList& list : shown.Lists) {
+        Print({"list", list.List, list.Caption, list.Shown ? "shown" : "hidden", std::to_string(list.Row),
+               list.Part});
+        Print({"description", list.DescriptionLabel, list.Description});
     }
-    for (int box = FirstOrdinaryBox; box <= ExclusiveBox; ++box)
-        Print({"box", std::to_string(box), OptionPartOf(box).Caption,
-               assembly.Options.IsTicked(box) ? "1" : "0"});
-
-    // Rows in the tables' order; two values of one caption (used ／ limit) share a line.
-    std::vector<std::string_view> order;
-    std::map<std::string_view, std::vector<std::string>> rows;
-    for (const window::TSpecValue& row : window::SpecValues) {
-        if (!rows.contains(row.CaptionLabel)) order.push_back(row.CaptionLabel);
-        rows[row.CaptionLabel].push_back(ValueText(sheet, row));
+    for (const test::TExpectedBox& box : shown.Boxes)
+        Print({"box", box.Box.substr(std::string_view("CheckBox").size()), box.Caption,
+               box.Ticked ? "1" : "0"});
+    for (const test::TExpectedRow& row : shown.Rows) {
+        if (row.Values.size() == 1) Print({"row", row.CaptionLabel, row.Values[0]});
+        if (row.Values.size() == 2) Print({"row", row.CaptionLabel, row.Values[0], row.Values[1]});
     }
-    for (std::string_view caption : order) {
-        const auto& values = rows[caption];
-        if (values.size() == 1)
-            Print({"row", caption, values[0]});
-        else
-            Print({"row", caption, values[0], values[1]});
-    }
-    Print({"row", window::CoreTypeRow.CaptionLabel, assembly.CoreType});
-    Print({"row", window::GradeRow.CaptionLabel, sheet.Grade});
-    for (const window::TWarningLabel& warning : window::WarningLabels)
-        Print({"warning", warning.Label, sheet.IsOn(warning.Warning) ? "on" : "off"});
+    for (const test::TExpectedWarning& warning : shown.Warnings)
+        Print({"warning", warning.Label, warning.On ? "on" : "off"});
     return 0;
 }

@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -15,17 +14,15 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "ShownDifferences.h"
 #include "WindowDriver.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/OptionParts.h"
 #include "catalogue/ResetAssembly.h"
 #include "catalogue/SelectPart.h"
-#include "model/EvaluateSpecSheet.h"
-#include "window/SpecRows.h"
 
 using namespace klaverin;
 using namespace klaverin::test;
@@ -58,24 +55,11 @@ class TAccessibilityTest : public QObject {
     TAssembly Expected; // the same actions handed to the engine directly
     TSpecSheet ExpectedSheet;
 
-    // The window shows what the engine holds, and the engine holds what the same
-    // actions give when handed to it directly.
-    void VerifyWindowIsEngine() {
-        const TAssembly& held = Driver->Form().CurrentAssembly();
-        QVERIFY2(held == Expected, "the window's assembly differs from the engine driven directly");
-        const TSpecSheet sheet = EvaluateSpecSheet(held);
-        QVERIFY(sheet == ExpectedSheet);
-        for (int box = FirstOrdinaryBox; box <= ExclusiveBox; ++box)
-            QVERIFY2(Driver->Box(box)->isChecked() == held.Options.IsTicked(box),
-                     qPrintable(QStringLiteral("CheckBox%1").arg(box)));
-        for (TSlotKind slot : AllSlots)
-            QCOMPARE(Driver->List(slot)->currentIndex(), held.Slot(slot).SelectedRow);
-        for (const window::TSpecValue& row : window::SpecValues) {
-            const QString number = QString::number(sheet.*row.Field);
-            QCOMPARE(Driver->TextOf(Utf8(row.Label)), row.Form == window::TValueForm::Parenthesised
-                                                          ? QStringLiteral("（%1）").arg(number)
-                                                          : number);
-        }
+    // The window shows what the engine holds, to a screen reader too, and the engine
+    // holds what the same actions give when handed to it directly.
+    void VerifyWindowIsEngine(const char* after = "the last action") {
+        const QStringList found = EngineDifferences(*Driver, Expected, ExpectedSheet);
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(after, Listed(found))));
     }
 
     // Offered actions are checked to be offered; a check box's Press is not offered
@@ -101,39 +85,13 @@ private slots:
     }
     void cleanup() { Driver.reset(); }
 
-    void namesAtStart_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("name");
-        const auto row = [](const char* control, const char* name) {
-            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(name);
-        };
-        row("Label18", "ＡＰ 8320"); // a ＳＰＥＣ row's caption by the whole row,
-        row("Label37", "");          // its values and "／" by nothing, heard in the caption
-        row("Label71", "ＥＰ　ＯＵＴＰＵＴ 4892 ／ 6000");
-        row("Label79", "");
-        row("Label82", "");
-        row("Label76", "");
-        row("Label69", "ＤＥＦ　ＳＨＥＬＬ （1592）");
-        row("Label70", "");
-        row("Label22", "ＣＯＲＥ　ＴＹＰＥ ＯＢ");
-        row("Label41", "");
-        row("Label36", "ＧＲＡＤＥ ＧＯＯＤ（T_T）");
-        row("Label53", "");
-        row("Label26", "ＭＯＢＩＬＩＴＹ"); // a heading with no values by itself
-        row("Label14", "整備不完全: off");  // warnings by whether they hold
-        row("Label15", "重量過多: off");
-        row("Label16", "腕部重量過多: off");
-        row("Label17", "出力不足: off");
-        row("ComboBox1", "ＨＥＡＤ"); // lists by their caption, boxes by theirs
-        row("CheckBox20", "ＯＰ－ＬＩＭＩＴＥＲ");
-        row("Label63", "ＩＮＳＩＤＥ: 装備解除"); // the 装備解除 row has no description
-    }
+    // At start every control says the default sheet: each ＳＰＥＣ row whole in its
+    // caption's name, its values and "／" by nothing, the page in screen order; each
+    // warning by whether it holds; lists and boxes by their captions; each description
+    // line by its slot (the 装備解除 row by its name).
     void namesAtStart() {
-        QFETCH(QString, control);
-        QFETCH(QString, name);
-        auto* widget = Driver->Find<QWidget>(control);
-        QVERIFY(widget);
-        QCOMPARE(NameOf(widget), name);
+        const QStringList found = ShownDifferences(*Driver, DefaultWindow());
+        QVERIFY2(found.isEmpty(), qPrintable(Listed(found)));
     }
 
     void warningShowsItsTextAndTellsItsStateInItsName() {
@@ -156,101 +114,10 @@ private slots:
         VerifyWindowIsEngine();
     }
 
-    // Read in screen order, the sheet says each row once and whole, in its caption; the
-    // value and "／" labels say nothing apart from it, and keep their own places.
-    void sheetReadsInScreenOrder() {
-        auto* sheet = Driver->Find<QGroupBox>(QStringLiteral("GroupBox6"));
-        QList<QLabel*> labels = sheet->findChildren<QLabel*>();
-        std::sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) {
-            return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-        });
-        QStringList lines;
-        QStringList nameless;
-        for (QLabel* label : labels) {
-            const QString name = NameOf(label);
-            if (name.isEmpty())
-                nameless << label->objectName();
-            else
-                lines << name;
-        }
-        const QStringList expected{
-            "ＡＰ 8320",
-            "ＷＥＩＧＨＴ 5877",
-            "ＳＵＲＰＬＵＳ　ＥＰ 1108",
-            "ＥＰ　ＯＵＴＰＵＴ 4892 ／ 6000",
-            "ＣＯＲＥ　ＷＰ 1755 ／ 3558",
-            "ＬＥＧＳ　ＷＰ 3989 ／ 4905",
-            "ＰＲＩＣＥ 222400",
-            "ＣＯＲＥ　ＴＹＰＥ ＯＢ",
-            "ＯＦＦＥＮＳＩＶＥ　ＰＯＩＮＴ 1777",
-            "ＤＥＦＥＮＳＩＶＥ　ＰＯＩＮＴ 3082",
-            "ＤＥＦ　ＳＨＥＬＬ （1592）",
-            "ＤＥＦ　ＥＮＥＲＧＹ （1490）",
-            "ＳＴＡＢＩＬＩＴＹ 2007",
-            "ＭＯＢＩＬＩＴＹ",
-            "ＭＯＶＩＮＧ　ＡＢＩＬＩＴＹ 814",
-            "ＴＵＲＮＩＮＧ　ＡＢＩＬＩＴＹ 118",
-            "ＲＩＳＩＮＧ　ＡＢＩＬＩＴＹ 1840",
-            "ＣＯＯＬＩＮＧ　ＥＦＦＩＣＩＥＮＣＹ 4251",
-            "ＳＵＰＰＯＲＴ　ＳＹＳＴＥＭ",
-            "ＲＡＤＡＲ　ＡＢＩＬＩＴＹ 1400",
-            "ＳＥＮＳＯＲ　ＡＢＩＬＩＴＹ 250",
-            "ＦＣＳ　ＰＥＲＦＯＲＭＡＮＣＥ 1069",
-            "ＯＶＥＲＡＬＬ 16608",
-            "ＧＲＡＤＥ ＧＯＯＤ（T_T）",
-        };
-        QCOMPARE(lines, expected);
-        QStringList within;
-        for (const window::TSpecValue& row : window::SpecValues) within << Utf8(row.Label);
-        for (const window::TRowSeparator& separator : window::RowSeparators) within << Utf8(separator.Label);
-        within << Utf8(window::CoreTypeRow.Label) << Utf8(window::GradeRow.Label);
-        std::sort(nameless.begin(), nameless.end());
-        std::sort(within.begin(), within.end());
-        QCOMPARE(nameless, within);
-        // Nameless, not hidden: each keeps the place and size it is drawn at.
-        for (const QString& name : within) {
-            QLabel* label = Driver->Label(name);
-            QAccessibleInterface* access = Access(label);
-            QVERIFY2(!access->state().invisible, qPrintable(name));
-            QCOMPARE(access->rect(), QRect(label->mapToGlobal(QPoint(0, 0)), label->size()));
-            QCOMPARE(access->role(), QAccessible::StaticText);
-        }
-    }
-
-    // A row's caption labels the row's first value, keeps showing only its own text,
-    // and its name follows every value of the row.
+    // A row's caption keeps showing only its own text, and its name follows every
+    // value of the row: after picks that change some rows and not others, the core type
+    // among them, and after a tick (the judge holds each caption to its row).
     void rowsFollowTheirValues() {
-        for (const window::TSpecValue& row : window::SpecValues) {
-            QAccessibleInterface* value = Access(Driver->Label(Utf8(row.Label)));
-            const bool first = std::find_if(window::SpecValues.begin(), window::SpecValues.end(),
-                                            [&](const window::TSpecValue& other) {
-                                                return other.CaptionLabel == row.CaptionLabel;
-                                            })
-                                   ->Label == row.Label;
-            if (!first) continue; // a second value is tied to the row by its place
-            QList<QObject*> labelledBy;
-            for (const auto& [other, relation] : value->relations(QAccessible::Label))
-                labelledBy << other->object();
-            QVERIFY2(labelledBy.contains(Driver->Label(Utf8(row.CaptionLabel))), qPrintable(Utf8(row.Label)));
-        }
-        // Every row's name says what its labels show, after picks that change some rows
-        // and not others, the core type among them, and after a tick.
-        const auto verifyRowNames = [this](const char* after) {
-            QHash<QString, QString> want;
-            for (const window::TSpecValue& row : window::SpecValues) {
-                QString& name = want[Utf8(row.CaptionLabel)];
-                name += (name.isEmpty() ? Driver->TextOf(Utf8(row.CaptionLabel)) + u' '
-                                        : QStringLiteral(" ／ ")) +
-                        Driver->TextOf(Utf8(row.Label));
-            }
-            for (const window::TTextRow& row : {window::CoreTypeRow, window::GradeRow})
-                want[Utf8(row.CaptionLabel)] =
-                    Driver->TextOf(Utf8(row.CaptionLabel)) + u' ' + Driver->TextOf(Utf8(row.Label));
-            for (auto it = want.cbegin(); it != want.cend(); ++it)
-                QVERIFY2(NameOf(Driver->Label(it.key())) == it.value(),
-                         qPrintable(QStringLiteral("%1 after %2: %3")
-                                        .arg(it.key(), after, NameOf(Driver->Label(it.key())))));
-        };
         QVERIFY(Driver->Pick(TSlotKind::Head, 11));
         ExpectedSheet = SelectPart(Expected, TSlotKind::Head, 11);
         const QString ap = Driver->TextOf("Label37");
@@ -258,7 +125,7 @@ private slots:
         QCOMPARE(NameOf(Driver->Label("Label18")), QStringLiteral("ＡＰ ") + ap);
         QCOMPARE(Driver->TextOf("Label18"), QStringLiteral("ＡＰ"));
         QCOMPARE(NameOf(Driver->Label("Label37")), QString());
-        verifyRowNames("a HEAD pick");
+        VerifyWindowIsEngine("a HEAD pick");
         const QString coreType = Driver->TextOf("Label41");
         const int cores = static_cast<int>(CatalogueOf(TSlotKind::Core).size());
         for (int core = 1; core < cores && Driver->TextOf("Label41") == coreType; ++core) {
@@ -266,14 +133,13 @@ private slots:
             ExpectedSheet = SelectPart(Expected, TSlotKind::Core, core);
         }
         QVERIFY(Driver->TextOf("Label41") != coreType);
-        verifyRowNames("a pick of another core type");
+        VerifyWindowIsEngine("a pick of another core type");
         Driver->ClickBox(7);
         ExpectedSheet = SetOption(Expected, 7, true);
-        verifyRowNames("a tick");
+        VerifyWindowIsEngine("a tick");
         // The description line follows its slot.
         QCOMPARE(NameOf(Driver->Label("Label55")),
                  QStringLiteral("ＨＥＡＤ: ") + Utf8(Expected.Slot(TSlotKind::Head).Description));
-        VerifyWindowIsEngine();
     }
 
     // A list's current row is its value and its text.

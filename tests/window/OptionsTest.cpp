@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "ShownDifferences.h"
 #include "WindowDriver.h"
 #include "catalogue/OptionParts.h"
 
@@ -23,6 +24,12 @@ class TOptionsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TWindowDriver> Driver;
+
+    // The window shows exactly what its own engine holds.
+    void VerifyShowsItsEngine() {
+        const QStringList found = OwnEngineDifferences(*Driver);
+        QVERIFY2(found.isEmpty(), qPrintable(Listed(found)));
+    }
 
     [[nodiscard]] int Shown(const char* label) const {
         bool ok = false;
@@ -66,6 +73,7 @@ private slots:
         QCOMPARE(Price(), DefaultPrice + price);
         QCOMPARE(Stability(), DefaultStability + stability);
         QCOMPARE(Overall(), DefaultOverall + stability);
+        VerifyShowsItsEngine();
         Driver->ClickBox(box);
         QCOMPARE(Ticked(), QList<int>{});
         QCOMPARE(Price(), DefaultPrice);
@@ -79,6 +87,7 @@ private slots:
         QVERIFY(!Driver->Box(20)->isChecked());
         QCOMPARE(Price(), DefaultPrice + 493000);
         QCOMPARE(Stability(), DefaultStability + 1500);
+        VerifyShowsItsEngine();
         // Unticking one takes only its own price away.
         Driver->ClickBox(15);
         QCOMPARE(Price(), DefaultPrice + 493000 - 74000);
@@ -94,6 +103,7 @@ private slots:
         QCOMPARE(Ticked(), QList<int>{20});
         QCOMPARE(Price(), DefaultPrice);
         QCOMPARE(Stability(), DefaultStability);
+        VerifyShowsItsEngine();
         QCOMPARE(Overall(), DefaultOverall);
     }
 
@@ -102,6 +112,7 @@ private slots:
         Driver->ClickBox(20);
         QCOMPARE(Ticked(), QList<int>{20});
         QCOMPARE(Driver->AllLabelTexts(), before);
+        VerifyShowsItsEngine();
         Driver->ClickBox(20); // and unticking it changes nothing else
         QCOMPARE(Ticked(), QList<int>{});
         QCOMPARE(Driver->AllLabelTexts(), before);
@@ -115,6 +126,7 @@ private slots:
         // The option numbers keep following the ticks through further clicks.
         Driver->ClickBox(7);
         QCOMPARE(Price(), DefaultPrice + 53000);
+        VerifyShowsItsEngine();
         QCOMPARE(Stability(), DefaultStability + 1500);
         Driver->ClickBox(20);
         QCOMPARE(Ticked(), QList<int>{20});
@@ -127,6 +139,7 @@ private slots:
         QCOMPARE(Ticked(), QList<int>{});
         QCOMPARE(Price(), DefaultPrice);
         QCOMPARE(Stability(), DefaultStability);
+        VerifyShowsItsEngine();
         // A click after the reset counts only the box clicked.
         Driver->ClickBox(19);
         QCOMPARE(Price(), DefaultPrice + 10000);

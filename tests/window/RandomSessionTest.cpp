@@ -28,13 +28,12 @@
 #include <numeric>
 #include <random>
 
+#include "ShownDifferences.h"
 #include "WindowDriver.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/OptionParts.h"
 #include "catalogue/ResetAssembly.h"
 #include "catalogue/SelectPart.h"
-#include "model/EvaluateSpecSheet.h"
-#include "window/SpecRows.h"
 
 using namespace klaverin;
 using namespace klaverin::test;
@@ -51,17 +50,6 @@ int FromEnvironment(const char* name, int fallback) {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok && value > 0 ? value : fallback;
-}
-
-// What a screen reader gets as the control's name.
-QString NameHeard(const QObject* control) {
-    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(const_cast<QObject*>(control));
-    return access ? access->text(QAccessible::Name) : QStringLiteral("<no accessible interface>");
-}
-
-QString Shown(const TSpecSheet& sheet, const window::TSpecValue& row) {
-    const QString number = QString::number(sheet.*row.Field);
-    return row.Form == window::TValueForm::Parenthesised ? QStringLiteral("（%1）").arg(number) : number;
 }
 
 enum class TEvent : std::uint8_t {
@@ -305,20 +293,18 @@ class TRandomSessionTest : public QObject {
         return {(label->alignment() & Qt::AlignRight) ? at.right() : at.left(), at.top(), at.height()};
     }
 
+    // The labels whose texts change: the description lines and the ＳＰＥＣ values.
     void RecordPlacements() {
         Laid.clear();
-        for (TSlotKind slot : AllSlots) {
-            const QLabel* label = Driver->Label(Utf8(InfoOf(slot).DescriptionLabel));
+        for (const TExpectedList& list : DefaultWindow().Lists) {
+            const QLabel* label = Driver->Label(QString::fromStdString(list.DescriptionLabel));
             Laid.insert(label, PlacementOf(label));
         }
-        for (const window::TSpecValue& row : window::SpecValues) {
-            const QLabel* label = Driver->Label(Utf8(row.Label));
-            Laid.insert(label, PlacementOf(label));
-        }
-        for (const std::string_view name : {window::CoreTypeRow.Label, window::GradeRow.Label}) {
-            const QLabel* label = Driver->Label(Utf8(name));
-            Laid.insert(label, PlacementOf(label));
-        }
+        for (const TExpectedRow& row : DefaultWindow().Rows)
+            for (const std::string& name : row.ValueLabels) {
+                const QLabel* label = Driver->Label(QString::fromStdString(name));
+                Laid.insert(label, PlacementOf(label));
+            }
     }
 
     // Whether the label shows its whole text where it was laid out.
@@ -341,85 +327,27 @@ class TRandomSessionTest : public QObject {
         return {};
     }
 
-    // The first difference between what the window shows and what its engine holds,
-    // or an empty text.
+    // The differences between what the window shows and what its engine holds (the
+    // judge's, then where the labels stand and how the warnings are drawn), or an empty
+    // text.
     QString Mismatch() {
-        const TAssembly& held = Driver->Form().CurrentAssembly();
-        if (!(held == Expected))
-            return QStringLiteral("the window's assembly differs from the engine driven directly");
-        const TSpecSheet sheet = EvaluateSpecSheet(held);
-        if (!(sheet == ExpectedSheet))
-            return QStringLiteral("the sheet of the last action differs from a fresh evaluation");
+        if (const QStringList found = EngineDifferences(*Driver, Expected, ExpectedSheet); !found.isEmpty())
+            return Listed(found);
+        for (auto laid = Laid.cbegin(); laid != Laid.cend(); ++laid)
+            if (QString misplaced = Misplaced(laid.key()); !misplaced.isEmpty()) return misplaced;
 
-        for (TSlotKind slot : AllSlots) {
-            const TSlotState& state = held.Slot(slot);
-            const QComboBox* list = Driver->List(slot);
-            if (list->currentIndex() != state.SelectedRow)
-                return QStringLiteral("%1 shows row %2, the engine holds %3")
-                    .arg(list->objectName())
-                    .arg(list->currentIndex())
-                    .arg(state.SelectedRow);
-            if (list->isHidden() == state.ListShown)
-                return QStringLiteral("%1 is %2")
-                    .arg(list->objectName(), state.ListShown ? "hidden" : "shown");
-            const QLabel* label = Driver->Label(Utf8(InfoOf(slot).DescriptionLabel));
-            if (label->text() != Utf8(state.Description))
-                return QStringLiteral("%1 shows \"%2\", the engine holds \"%3\"")
-                    .arg(label->objectName(), label->text(), Utf8(state.Description));
-            if (QString misplaced = Misplaced(label); !misplaced.isEmpty()) return misplaced;
-        }
-        for (int box = FirstOrdinaryBox; box <= ExclusiveBox; ++box)
-            if (Driver->Box(box)->isChecked() != held.Options.IsTicked(box))
-                return QStringLiteral("CheckBox%1 is %2ticked")
-                    .arg(box)
-                    .arg(held.Options.IsTicked(box) ? "not " : "");
-
-        QStringList labels;
-        QStringList texts;
-        QStringList captions;
-        for (const window::TSpecValue& row : window::SpecValues) {
-            labels << Utf8(row.Label);
-            texts << Shown(sheet, row);
-            captions << Utf8(row.CaptionLabel);
-        }
-        labels << Utf8(window::CoreTypeRow.Label) << Utf8(window::GradeRow.Label);
-        texts << Utf8(held.CoreType) << Utf8(sheet.Grade);
-        captions << Utf8(window::CoreTypeRow.CaptionLabel) << Utf8(window::GradeRow.CaptionLabel);
-        // A screen reader hears each row in its caption's name, the engine's figures in
-        // the row's order, and nothing from the value labels themselves.
-        QMap<QString, QString> rows;
-        for (qsizetype i = 0; i < labels.size(); ++i) {
-            const QLabel* label = Driver->Label(labels[i]);
-            if (label->text() != texts[i])
-                return QStringLiteral("%1 shows \"%2\", the engine gives \"%3\"")
-                    .arg(labels[i], label->text(), texts[i]);
-            if (const QString heard = NameHeard(label); !heard.isEmpty())
-                return QStringLiteral("%1 tells screen readers \"%2\" apart from its row")
-                    .arg(labels[i], heard);
-            if (QString misplaced = Misplaced(label); !misplaced.isEmpty()) return misplaced;
-            QString& row = rows[captions[i]];
-            row += (row.isEmpty() ? Driver->Label(captions[i])->text() + u' ' : QStringLiteral(" ／ ")) +
-                   texts[i];
-        }
-        for (auto row = rows.cbegin(); row != rows.cend(); ++row)
-            if (const QString heard = NameHeard(Driver->Label(row.key())); heard != row.value())
-                return QStringLiteral("%1 tells screen readers \"%2\", the engine gives \"%3\"")
-                    .arg(row.key(), heard, row.value());
-
-        for (const window::TWarningLabel& warning : window::WarningLabels) {
-            const auto index = static_cast<std::size_t>(warning.Warning);
-            const bool on = sheet.IsOn(warning.Warning);
-            WarningSeen[index] |= on;
-            QLabel* label = Driver->Label(Utf8(warning.Label));
-            if (label->palette().color(QPalette::WindowText) != (on ? Red : Silver))
-                return QStringLiteral("%1 has the colour of a warning %2")
-                    .arg(label->objectName(), on ? "off" : "on");
+        const TExpectedWindow shown = ExpectedOf(Expected, ExpectedSheet);
+        for (std::size_t i = 0; i < shown.Warnings.size() && i < WarningCount; ++i) {
+            const TExpectedWarning& warning = shown.Warnings[i];
+            WarningSeen[i] |= warning.On;
             // Drawing is slow; the pixels are checked where the colour has just changed.
-            if (WarningDrawn[index] != on) {
-                if (!IsDrawnIn(label, on ? Red : Silver) || IsDrawnIn(label, on ? Silver : Red))
+            if (WarningDrawn[i] != warning.On) {
+                QLabel* label = Driver->Label(QString::fromStdString(warning.Label));
+                if (!IsDrawnIn(label, warning.On ? Red : Silver) ||
+                    IsDrawnIn(label, warning.On ? Silver : Red))
                     return QStringLiteral("%1 is not drawn %2")
-                        .arg(label->objectName(), on ? "red" : "silver");
-                WarningDrawn[index] = on;
+                        .arg(label->objectName(), warning.On ? "red" : "silver");
+                WarningDrawn[i] = warning.On;
             }
         }
 
@@ -428,6 +356,7 @@ class TRandomSessionTest : public QObject {
                 .arg(Driver->Pages()->currentIndex())
                 .arg(Page);
 
+        const TAssembly& held = Expected;
         BoosterTaken |= !held.Slot(TSlotKind::Booster).ListShown;
         ArmUnitsTaken |= !held.Slot(TSlotKind::ArmUnitR).ListShown;
         TwoSlotBack |=

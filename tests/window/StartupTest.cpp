@@ -9,87 +9,41 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <array>
 #include <memory>
 
+#include "ShownDifferences.h"
 #include "WindowDriver.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/ResetAssembly.h"
 
 using namespace klaverin;
 using namespace klaverin::test;
-
-namespace {
-
-struct TShown {
-    const char* Label;
-    const char* Caption; // the row, for the failure message
-    const char* Text;
-};
-
-// The ＳＰＥＣ page of the default assembly.
-constexpr std::array<TShown, 25> DefaultSpec{{
-    {"Label37", "AP", "8320"},
-    {"Label38", "WEIGHT", "5877"},
-    {"Label39", "SURPLUS EP", "1108"},
-    {"Label79", "EP OUTPUT used", "4892"},
-    {"Label76", "EP OUTPUT limit", "6000"},
-    {"Label80", "CORE WP used", "1755"},
-    {"Label75", "CORE WP limit", "3558"},
-    {"Label81", "LEGS WP used", "3989"},
-    {"Label77", "LEGS WP limit", "4905"},
-    {"Label40", "PRICE", "222400"},
-    {"Label41", "CORE TYPE", "ＯＢ"},
-    {"Label42", "OFFENSIVE POINT", "1777"},
-    {"Label43", "DEFENSIVE POINT", "3082"},
-    {"Label70", "DEF SHELL", "（1592）"},
-    {"Label74", "DEF ENERGY", "（1490）"},
-    {"Label44", "STABILITY", "2007"},
-    {"Label45", "MOVING ABILITY", "814"},
-    {"Label46", "TURNING ABILITY", "118"},
-    {"Label47", "RISING ABILITY", "1840"},
-    {"Label48", "COOLING EFFICIENCY", "4251"},
-    {"Label49", "RADAR ABILITY", "1400"},
-    {"Label50", "SENSOR ABILITY", "250"},
-    {"Label51", "FCS PERFORMANCE", "1069"},
-    {"Label52", "OVERALL", "16608"},
-    {"Label53", "GRADE", "ＧＯＯＤ（T_T）"},
-}};
-
-constexpr std::array<const char*, 4> WarningLabels{"Label14", "Label15", "Label16", "Label17"};
-
-} // namespace
 
 class TStartupTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TWindowDriver> Driver;
 
-    // Everything that the default assembly shows, wherever the player looks.
+    // Everything that the default assembly shows, wherever the player looks: the tests'
+    // own default sheet (INSIDE and EXTENSION unequipped, their lines empty; nothing
+    // ticked), which is also what the engine holds; the warnings drawn silver.
     void VerifyDefaultWindow() {
-        for (const TShown& shown : DefaultSpec)
-            QVERIFY2(Driver->TextOf(shown.Label) == QString::fromUtf8(shown.Text),
-                     qPrintable(QStringLiteral("%1 (%2) shows \"%3\", expected \"%4\"")
-                                    .arg(shown.Caption, shown.Label, Driver->TextOf(shown.Label),
-                                         QString::fromUtf8(shown.Text))));
-        for (const char* warning : WarningLabels) {
-            QVERIFY2(IsDrawnIn(Driver->Label(warning), Silver), warning);
-            QVERIFY2(!IsDrawnIn(Driver->Label(warning), Red), warning);
+        QStringList found = ShownDifferences(*Driver, DefaultWindow());
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("against the default sheet: ") + Listed(found)));
+        TAssembly engine;
+        const TSpecSheet sheet = ResetAssembly(engine);
+        found = EngineDifferences(*Driver, engine, sheet);
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("against the engine: ") + Listed(found)));
+        for (const TExpectedWarning& warning : DefaultWindow().Warnings) {
+            QLabel* label = Driver->Label(QString::fromStdString(warning.Label));
+            QVERIFY2(IsDrawnIn(label, Silver), warning.Label.c_str());
+            QVERIFY2(!IsDrawnIn(label, Red), warning.Label.c_str());
         }
         for (TSlotKind slot : AllSlots) {
-            const TSlotInfo& info = InfoOf(slot);
             QComboBox* list = Driver->List(slot);
             QVERIFY2(list->isVisible(), list->objectName().toUtf8());
-            QCOMPARE(list->currentIndex(), info.DefaultRow);
-            const auto rows = CatalogueOf(slot);
-            QCOMPARE(list->count(), static_cast<int>(rows.size()));
-            QCOMPARE(Driver->TextOf(Utf8(info.DescriptionLabel)),
-                     Utf8(rows[static_cast<std::size_t>(info.DefaultRow)].Description));
+            QCOMPARE(list->count(), static_cast<int>(CatalogueOf(slot).size()));
         }
-        // INSIDE and EXTENSION start unequipped, so their description lines are empty.
-        QVERIFY(Driver->TextOf("Label63").isEmpty());
-        QVERIFY(Driver->TextOf("Label64").isEmpty());
-        for (int box = 5; box <= 20; ++box)
-            QVERIFY2(!Driver->Box(box)->isChecked(), qPrintable(QString::number(box)));
     }
 
 private slots:
@@ -135,8 +89,8 @@ private slots:
         const QFontInfo dropDown(Driver->List(TSlotKind::Head)->view()->font());
         QVERIFY2(face.contains(dropDown.family()), qPrintable(dropDown.family()));
         QCOMPARE(dropDown.pixelSize(), 12);
-        for (const char* warning : WarningLabels) {
-            const QFont warningFont = Driver->Label(warning)->font();
+        for (const TExpectedWarning& warning : DefaultWindow().Warnings) {
+            const QFont warningFont = Driver->Label(QString::fromStdString(warning.Label))->font();
             QCOMPARE(warningFont.family(), QStringLiteral("ＭＳ Ｐゴシック"));
             QCOMPARE(warningFont.pixelSize(), 19);
             QVERIFY(warningFont.bold());

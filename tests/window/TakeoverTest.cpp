@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "ShownDifferences.h"
 #include "WindowDriver.h"
 #include "catalogue/Catalogue.h"
 
@@ -27,6 +28,12 @@ class TTakeoverTest : public QObject {
 
     std::unique_ptr<TWindowDriver> Driver;
 
+    // The window shows exactly what its own engine holds.
+    void VerifyShowsItsEngine() {
+        const QStringList found = OwnEngineDifferences(*Driver);
+        QVERIFY2(found.isEmpty(), qPrintable(Listed(found)));
+    }
+
 private slots:
     void init() { Driver = std::make_unique<TWindowDriver>(); }
     void cleanup() { Driver.reset(); }
@@ -46,6 +53,7 @@ private slots:
         QVERIFY(Driver->TextOf("Label59").isEmpty());
         QCOMPARE(Driver->TextOf("Label58"), DescriptionOf(TSlotKind::Legs, legs));
         QVERIFY(!IsDrawnIn(Driver->Label("Label14"), Red)); // the legs are their own booster
+        VerifyShowsItsEngine();
 
         // Ordinary legs give the list back, still empty: now the booster is missing.
         QVERIFY(Driver->Pick(TSlotKind::Legs, 0));
@@ -54,11 +62,13 @@ private slots:
         QVERIFY(Driver->TextOf("Label59").isEmpty());
         QVERIFY(IsDrawnIn(Driver->Label("Label14"), Red));
         QCOMPARE(Driver->TextOf("Label47"), QStringLiteral("0"));
+        VerifyShowsItsEngine();
 
         // And the player can fit one again.
         QVERIFY(Driver->Pick(booster, 2));
         QCOMPARE(Driver->TextOf("Label59"), DescriptionOf(TSlotKind::Booster, 2));
         QVERIFY(!IsDrawnIn(Driver->Label("Label14"), Red));
+        VerifyShowsItsEngine();
     }
 
     void ordinaryLegsLeaveTheBooster() {
@@ -68,6 +78,7 @@ private slots:
         QVERIFY(booster->isVisible());
         QCOMPARE(booster->currentIndex(), 4);
         QCOMPARE(Driver->TextOf("Label59"), DescriptionOf(TSlotKind::Booster, 4));
+        VerifyShowsItsEngine();
     }
 
     void weaponArmsTakeBothArmUnits_data() {
@@ -88,6 +99,7 @@ private slots:
         QVERIFY(Driver->TextOf("Label67").isEmpty());
         QVERIFY(Driver->TextOf("Label68").isEmpty());
         QCOMPARE(Driver->TextOf("Label57"), DescriptionOf(TSlotKind::Arms, arms));
+        VerifyShowsItsEngine();
 
         // Ordinary arms show both lists again; the arm units do not come back.
         QVERIFY(Driver->Pick(TSlotKind::Arms, 0));
@@ -98,6 +110,7 @@ private slots:
         QCOMPARE(right->currentText(), Unequip);
         QCOMPARE(left->currentText(), Unequip);
         QVERIFY(Driver->TextOf("Label67").isEmpty());
+        VerifyShowsItsEngine();
     }
 
     void twoSlotBackUnitFillsBothLists_data() {
@@ -123,6 +136,7 @@ private slots:
         QVERIFY(!description.isEmpty());
         QCOMPARE(Driver->TextOf("Label65"), description);
         QCOMPARE(Driver->TextOf("Label66"), description);
+        VerifyShowsItsEngine();
 
         // A one-slot part in the other list ends it and leaves the first list unequipped.
         QVERIFY(Driver->Pick(other, 5));
@@ -131,6 +145,7 @@ private slots:
         QCOMPARE(other->currentIndex(), 5);
         QCOMPARE(Driver->TextOf(fromRight ? "Label65" : "Label66"), QString());
         QCOMPARE(Driver->TextOf(fromRight ? "Label66" : "Label65"), DescriptionOf(TSlotKind::BackUnitR, 5));
+        VerifyShowsItsEngine();
     }
 
     // Rows set by the program (as the rules and the reset do) raise no change event:
