@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "tests/shown/ShownTable.h"
+
 namespace klaverin::uia {
 namespace {
 
@@ -100,12 +102,13 @@ TExpected ReadProbeOutput(std::string_view output, const TTexts& texts) {
     return expected;
 }
 
-TTexts ReadTexts(std::string_view tsv) {
+TTexts ShownTexts() {
+    const klaverin::test::TShownTable& table = klaverin::test::ShownTable();
     TTexts texts;
-    for (const std::string_view line : Lines(tsv)) {
-        const std::size_t tab = line.find('\t');
-        if (tab != std::string_view::npos) texts.emplace(line.substr(0, tab), line.substr(tab + 1));
-    }
+    for (const klaverin::test::TShownRow& row : table.Rows) texts.emplace(row.Caption, row.Text);
+    for (const klaverin::test::TShownList& list : table.Lists) texts.emplace(list.CaptionLabel, list.Caption);
+    for (const klaverin::test::TShownWarning& warning : table.Warnings)
+        texts.emplace(warning.Label, warning.Text);
     return texts;
 }
 

@@ -9,7 +9,7 @@
 // the form's texts put in for object names: what the window must then show.
 namespace klaverin::uia {
 
-// The form's texts by object name (Label14 → 整備不完全), from window/Unit1.ui.
+// The captions' and warnings' texts by object name (Label14 → 整備不完全).
 using TTexts = std::map<std::string, std::string, std::less<>>;
 
 struct TList {
@@ -49,7 +49,8 @@ struct TExpected {
 // form lacks, or no state at all.
 TExpected ReadProbeOutput(std::string_view output, const TTexts& texts);
 
-// "Label14\t整備不完全" lines; blank lines and lines without a tab are skipped.
-TTexts ReadTexts(std::string_view tsv);
+// The texts the tests' shared description of the window gives the ＳＰＥＣ rows'
+// captions, the lists' captions and the warnings, by object name.
+TTexts ShownTexts();
 
 } // namespace klaverin::uia

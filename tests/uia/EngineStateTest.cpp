@@ -43,10 +43,5 @@ TEST(EngineState, WhatItCannotReadIsAnError) {
         EXPECT_THROW(ReadProbeOutput(bad, Texts), std::runtime_error) << bad;
 }
 
-TEST(EngineState, ReadsTheFormsTexts) {
-    const TTexts texts = ReadTexts("Label14\t整備不完全\r\nLabel15\t\n\nno tab here\nLabel16\ta\tb\n");
-    EXPECT_EQ(texts, (TTexts{{"Label14", "整備不完全"}, {"Label15", ""}, {"Label16", "a\tb"}}));
-}
-
 } // namespace
 } // namespace klaverin::uia

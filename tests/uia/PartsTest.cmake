@@ -13,10 +13,10 @@ add_executable(klaverin_uia_parts_tests
   WineTraceTest.cpp
 )
 target_link_libraries(klaverin_uia_parts_tests PRIVATE klaverin_uia_parts GTest::gtest)
-add_dependencies(klaverin_uia_parts_tests klaverin_engine_probe klaverin_uia_texts)
-# The scenario's facts are checked against the engine itself, through the same probe and
-# texts the client uses.
+add_dependencies(klaverin_uia_parts_tests klaverin_engine_probe)
+# The scenario's facts are checked against the engine itself, through the same probe the
+# client uses.
 gtest_discover_tests(klaverin_uia_parts_tests
-  EXTRA_ARGS --probe $<TARGET_FILE:klaverin_engine_probe> --texts ${klaverin_uia_texts}
+  EXTRA_ARGS --probe $<TARGET_FILE:klaverin_engine_probe>
   PROPERTIES LABELS harness
   DISCOVERY_TIMEOUT 60)

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -13,15 +11,11 @@ namespace klaverin::uia::test {
 namespace {
 
 std::string Probe;
-std::string Texts;
 
 } // namespace
 
 const std::string& ProbePath() {
     return Probe;
-}
-const std::string& TextsPath() {
-    return Texts;
 }
 
 std::string ProbeOutput(const std::string& actions) {
@@ -36,14 +30,6 @@ std::string ProbeOutput(const std::string& actions) {
     return out;
 }
 
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 } // namespace klaverin::uia::test
 
 int main(int argc, char** argv) {
@@ -51,7 +37,6 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view flag = argv[i];
         if (flag == "--probe") klaverin::uia::test::Probe = argv[i + 1];
-        if (flag == "--texts") klaverin::uia::test::Texts = argv[i + 1];
     }
     return RUN_ALL_TESTS();
 }

@@ -11,7 +11,7 @@ namespace {
 
 // The engine's state after each step, from the very probe and texts the client uses.
 std::vector<TExpected> States() {
-    const TTexts texts = ReadTexts(test::FileText(test::TextsPath()));
+    const TTexts texts = ShownTexts();
     std::vector<TExpected> states{ReadProbeOutput(test::ProbeOutput(""), texts)};
     std::string actions;
     for (const TStep& step : Scenario()) {
@@ -22,7 +22,7 @@ std::vector<TExpected> States() {
 }
 
 TEST(Scenario, EveryStepDoesToTheEngineWhatItsTableSays) {
-    ASSERT_FALSE(test::ProbePath().empty()) << "run with --probe PROBE --texts TEXTS (PartsTest.cmake)";
+    ASSERT_FALSE(test::ProbePath().empty()) << "run with --probe PROBE (PartsTest.cmake)";
     const std::vector<TExpected> states = States();
     const std::vector<TStep>& steps = Scenario();
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -65,7 +65,7 @@ TEST(Scenario, TurnsTwoWarningsAtOnceBothWays) {
 }
 
 TEST(Scenario, AFactTheEngineDoesNotBearOutIsFound) {
-    const TTexts texts = ReadTexts(test::FileText(test::TextsPath()));
+    const TTexts texts = ShownTexts();
     const TExpected start = ReadProbeOutput(test::ProbeOutput(""), texts);
     const TExpected after = ReadProbeOutput(test::ProbeOutput("pick ComboBox8 7"), texts);
     using TKind = TFact::TKind;

@@ -11,10 +11,10 @@
 // Automation's library from the system folder only (tests/uia/LibraryLoads.cpp).
 // Everything it finds is printed as it is found.
 //
-//   klaverin_uia_client --title TITLE --probe PROBE.exe --table DefaultSpecLines.txt
-//                       --texts TEXTS.tsv --trace PROGRAM.log
-// TEXTS: the form's texts by object name (tab-separated); PROGRAM.log: the program's
-// Wine output (fixme+uiautomation, trace+module, trace+loaddll).
+//   klaverin_uia_client --title TITLE --probe PROBE.exe --trace PROGRAM.log
+// PROGRAM.log: the program's Wine output (fixme+uiautomation, trace+module,
+// trace+loaddll). What the window must show, and its texts, are the tests' shared
+// description (tests/shown), built in.
 #include <windows.h>
 
 #include <fcntl.h>
@@ -29,6 +29,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/shown/ExpectedWindow.h"
+#include "tests/shown/ShownState.h"
+#include "tests/shown/ShownTable.h"
 #include "tests/uia/Announcements.h"
 #include "tests/uia/ControlTypes.h"
 #include "tests/uia/ElementReader.h"
@@ -71,27 +74,6 @@ std::string Seconds(std::chrono::steady_clock::time_point since) {
             .count() /
         100;
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
-}
-
-std::string ReadWhole(const std::string& path) {
-    std::FILE* file = _wfopen(Wide(path).c_str(), L"rb");
-    if (!file) Stop("cannot read " + path);
-    std::string text;
-    char buffer[4096];
-    for (std::size_t got = 0; (got = std::fread(buffer, 1, sizeof(buffer), file)) > 0;)
-        text.append(buffer, got);
-    std::fclose(file);
-    return text;
-}
-
-std::vector<std::string> ReadTable(const std::string& path) {
-    std::vector<std::string> table;
-    std::istringstream in(ReadWhole(path));
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line[0] != '#') table.push_back(line);
-    }
-    return table;
 }
 
 class TRunner {
@@ -257,8 +239,11 @@ private:
 
 int Run(const std::map<std::string, std::string>& args) {
     const auto started = std::chrono::steady_clock::now();
-    const std::vector<std::string> table = ReadTable(args.at("--table"));
-    const TProbeRunner probe(Wide(args.at("--probe")), ReadTexts(ReadWhole(args.at("--texts"))));
+    // The default assembly's ＳＰＥＣ page, as the shared description says a reader hears it.
+    const std::vector<std::string> table =
+        klaverin::test::ExpectedWindow(klaverin::test::ShownTable(), klaverin::test::DefaultState())
+            .SpecLines();
+    const TProbeRunner probe(Wide(args.at("--probe")), ShownTexts());
     const TProgramWindows windows(Wide(args.at("--title")));
     TTraceFile trace(Wide(args.at("--trace")));
     TInputChannel input(stdout, stdin);
@@ -314,7 +299,7 @@ int main() {
     std::map<std::string, std::string> args;
     for (int i = 1; argv && i + 1 < argc; i += 2)
         args[Utf8(std::wstring_view(argv[i]))] = Utf8(std::wstring_view(argv[i + 1]));
-    for (const char* needed : {"--title", "--probe", "--table", "--texts", "--trace"})
+    for (const char* needed : {"--title", "--probe", "--trace"})
         if (!args.contains(needed)) Stop(std::string("missing ") + needed);
     if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) Stop("CoInitializeEx failed");
     return Run(args);

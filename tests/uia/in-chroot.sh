@@ -6,7 +6,7 @@
 # ("input <xdotool arguments>") this script carries out and answers ("done <status>").
 # Usage (as scripts/windows-uia runs it): in-chroot.sh FOLDER RUN TITLE
 #   FOLDER holds program/ (the unpacked zip, a planted uiautomationcore.dll beside the
-#   program), the client, the probe, the table, the texts and scripts/windows-wine.sh;
+#   program), the client, the probe and scripts/windows-wine.sh;
 #   RUN is where the logs and the prefix go.
 set -euo pipefail
 here="$1" run="$2" title="$3"
@@ -45,7 +45,6 @@ program=$!
 windows() { printf 'Z:%s' "${1//\//\\}"; }
 coproc client {
     wine "$here/klaverin_uia_client.exe" --title "$title" --probe "$(windows "$here/klaverin_engine_probe.exe")" \
-        --table "$(windows "$here/DefaultSpecLines.txt")" --texts "$(windows "$here/texts.tsv")" \
         --trace "$(windows "$run/program.log")" 2>"$run/client.err"
 }
 client_pid=$client_PID
