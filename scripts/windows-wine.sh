@@ -32,11 +32,14 @@ wine_prefix_dress() {
     # here the same Gothic the window falls back to, so that the title shows whole.
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v Tahoma \
         /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f </dev/null >/dev/null 2>&1
-    # Wine lists here the fonts it found outside that folder: without IPAPGothic among
-    # them the link leads nowhere.
-    listed="$(wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' </dev/null 2>/dev/null || true)"
-    grep -q '^ *IPAPGothic (TrueType) ' <<<"$listed" ||
-        { echo "wine: Wine finds no IPAPGothic (fonts-ipafont-gothic)" >&2; return 1; }
+    # Wine lists here the fonts it found outside that folder: without IPAPGothic's file
+    # among them the link leads nowhere. Looked for by the file, not the name: Wine
+    # names each font in the locale's language ("IPA Pゴシック" in a Japanese one, written
+    # in the console's code page).
+    listed="$(wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' </dev/null 2>/dev/null |
+        tr -d '\r' || true)"
+    grep -qa '[\\/]ipagp\.ttf$' <<<"$listed" ||
+        { echo "wine: Wine finds no IPAPGothic, ipagp.ttf (fonts-ipafont-gothic)" >&2; return 1; }
 }
 
 wine_session_start() {

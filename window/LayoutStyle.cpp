@@ -5,7 +5,11 @@
 #include <QStyleOptionGroupBox>
 #include <qdrawutil.h>
 
+#include "window/Style.h"
+
 namespace klaverin::window {
+
+TLayoutStyle::TLayoutStyle() : QProxyStyle(WindowStyleName()) {}
 
 int TLayoutStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                             QStyleHintReturn* returned) const {

@@ -18,6 +18,13 @@ std::string_view NoDisplayMessage();
 // leave one of that name. Called first thing, before the toolkit loads anything.
 void LoadSystemLibrariesFromSystemOnly();
 
+// The toolkit style the window is drawn in, by name; empty for the toolkit's own choice.
+std::string_view StyleName();
+
+// Readies the platform for that style, before the first window is shown; harmless when
+// called again.
+void PrepareStyle();
+
 // Tells a screen reader `text` at once, wherever the focus is, as news from the window
 // that holds `source`. Called only when what it says has changed. On Linux the notice
 // object's own appearing is what AT-SPI readers hear, so this adds nothing there.

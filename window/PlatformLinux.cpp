@@ -17,6 +17,14 @@ std::string_view NoDisplayMessage() {
 // program's folder, unless told to (RPATH, LD_LIBRARY_PATH): nothing to do.
 void LoadSystemLibrariesFromSystemOnly() {}
 
+// The desktop's own style, which Qt's platform theme names (Fusion where there is none, as
+// offscreen and on a bare X server).
+std::string_view StyleName() {
+    return {};
+}
+
+void PrepareStyle() {}
+
 // AT-SPI readers speak the notice as it appears (TNotice::Announce), with the same text.
 void Announce(const QWidget& /*source*/, const QString& /*text*/) {}
 

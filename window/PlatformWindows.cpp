@@ -1,6 +1,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+#include <string_view>
+
 #include <windows.h>
 
 #include <oleauto.h>
@@ -41,6 +44,22 @@ template <typename TFunction> TFunction Lookup(HMODULE module, const char* name)
     return reinterpret_cast<TFunction>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
+// The style's hidden helper window (see PrepareStyle), by the end of its class name: Qt
+// puts its own version before it.
+bool IsStyleHelper(HWND window) {
+    constexpr std::wstring_view HelperClass = L"QTreeViewThemeHelperWindowClass";
+    std::array<wchar_t, 128> name{};
+    const int length = GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+    return length > 0 && !IsWindowVisible(window) &&
+           std::wstring_view(name.data(), static_cast<std::size_t>(length)).ends_with(HelperClass);
+}
+
+// A hook's nonzero answer to HCBT_ACTIVATE keeps the window from being activated.
+LRESULT CALLBACK KeepActivation(int code, WPARAM window, LPARAM details) {
+    if (code == HCBT_ACTIVATE && IsStyleHelper(reinterpret_cast<HWND>(window))) return 1;
+    return CallNextHookEx(nullptr, code, window, details);
+}
+
 const TUiaCore& UiaCore() {
     static const TUiaCore core = [] {
         TUiaCore found;
@@ -69,6 +88,25 @@ std::string_view NoDisplayMessage() {
 // otherwise be looked for beside the program first).
 void LoadSystemLibrariesFromSystemOnly() {
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+// The classic Windows look the fixed layout was measured in, on every Windows: Qt 6.8
+// would pick its windows11 style on Windows 11, with other metrics, fonts and frames.
+std::string_view StyleName() {
+    return "windowsvista";
+}
+
+// That style draws a highlighted list row in Explorer's theme, which it opens on a hidden
+// window of its own, one for each screen, made the first time such a row is drawn there:
+// Qt 6.8 makes it message-only and then gives it the desktop as its parent, and Wine
+// activates a window so re-parented, hidden or not. The application then loses the
+// activation, Qt closes every open drop-down and the keyboard stays with that hidden
+// window: the first row a player pointed at closed the list unpicked. A hidden window of
+// that kind is never let take the activation; nothing is lost where Windows leaves the
+// activation alone.
+void PrepareStyle() {
+    static const HHOOK guard = SetWindowsHookExW(WH_CBT, KeepActivation, nullptr, GetCurrentThreadId());
+    static_cast<void>(guard);
 }
 
 void Announce(const QWidget& source, const QString& text) {

@@ -22,10 +22,12 @@
 #include "catalogue/SelectPart.h"
 #include "model/EvaluateSpecSheet.h"
 #include "window/Accessible.h"
+#include "window/DropDownRow.h"
 #include "window/FittedLabel.h"
 #include "window/Fonts.h"
 #include "window/LayoutStyle.h"
 #include "window/SpecRowNames.h"
+#include "window/Style.h"
 
 using namespace klaverin;
 
@@ -72,6 +74,7 @@ QString WarningName(const QLabel* label, bool on) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), Controls(std::make_unique<Ui::Form1>()), ListStyle(new window::TLayoutStyle) {
+    window::UseWindowStyle();
     ListStyle->setParent(this);
     window::RegisterFontSubstitutes();
     window::InstallAccessibleFactory();
@@ -98,6 +101,7 @@ TForm1::TForm1(QWidget* parent)
         // The drop-down was made under the menu-like popup, which scrolls by arrows that
         // never show on a plain list; a scroll bar tells that more rows exist.
         list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        window::KeepDropDownRow(*list);
         // A reader hears the focused list's new row as the text of its field.
         connect(list, &QComboBox::currentIndexChanged, list, [list] { window::AnnounceListRow(list); });
         Lists[Index(slot)] = list;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFontDatabase>
 #include <QImage>
@@ -14,9 +15,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 namespace klaverin::test {
 namespace {
+
+// How long a state the driver waits for may take to come, on a machine at any load.
+constexpr int StateBound = 20000;
 
 // The offscreen platform says so on every drop-down it opens, and the windows platform
 // under Wine on every window (Wine lacks the call); that is noise here.
@@ -68,18 +73,37 @@ bool TWindowDriver::Pick(QComboBox* list, int row) const {
     if (!list || !list->isVisible() || !list->isEnabled() || row < 0 || row >= list->count()) return false;
     QTest::keyClick(list, Qt::Key_F4);
     QAbstractItemView* view = list->view();
-    if (!QTest::qWaitFor([view] { return view->isVisible(); }, 2000)) {
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }, StateBound)) {
         qWarning() << "the drop-down of" << list->objectName() << "did not open";
         return false;
     }
     const QModelIndex index = list->model()->index(row, list->modelColumn(), list->rootModelIndex());
     view->scrollTo(index); // the player's scroll wheel
-    const QPoint at = view->visualRect(index).center();
-    QTest::mouseMove(view->viewport(), at);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    if (!QTest::qWaitFor([view] { return !view->isVisible(); }, 2000)) {
+    // The pointer's moves and the click reach the drop-down's own window, as the platform
+    // hands on a player's, so that the toolkit's handling of open drop-downs sees them all.
+    // (The real pointer under Wine is left alone: its moves arrive when they will, and the
+    // offscreen platform misplaces them at a scale other than 1.)
+    QWidget* popup = view->window();
+    const QPoint at = view->viewport()->mapTo(popup, view->visualRect(index).center());
+    // Onto the row from beside its middle, so that the pointer moves even when it already
+    // rests there; the row shows under it as the one a click takes, and is drawn so.
+    QTest::mouseMove(popup->windowHandle(), at - QPoint(2, 0));
+    QTest::mouseMove(popup->windowHandle(), at);
+    if (!QTest::qWaitFor([view, &index] { return !view->isVisible() || view->currentIndex() == index; },
+                         StateBound)) {
+        qWarning() << "row" << row << "of" << list->objectName() << "never showed under the pointer";
+        return false;
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    if (!view->isVisible()) {
+        qWarning() << "the drop-down of" << list->objectName() << "closed under the pointer on row" << row;
+        return false;
+    }
+    QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, at);
+    if (!QTest::qWaitFor([view] { return !view->isVisible(); }, StateBound)) {
         qWarning() << "the drop-down of" << list->objectName() << "stayed open after a click on row" << row
-                   << "at" << at << "in" << view->viewport()->rect();
+                   << "at" << at << "in" << popup->rect();
         return false;
     }
     return list->currentIndex() == row;

@@ -45,8 +45,9 @@ public:
     [[nodiscard]] QCheckBox* Box(int box) const;
     [[nodiscard]] QTabWidget* Pages() const;
 
-    // Opens the list's drop-down with its keyboard key and clicks the row in it, as
-    // the player does. False when the list cannot be operated or the pick did not take.
+    // Opens the list's drop-down with its keyboard key, points at the row in it and, once
+    // the row shows as the one to take, clicks it, as the player does. False when the list
+    // cannot be operated or the pick did not take.
     [[nodiscard]] bool Pick(QComboBox* list, int row) const;
     [[nodiscard]] bool Pick(TSlotKind slot, int row) const { return Pick(List(slot), row); }
     // Clicks a check box on its tick mark, or a push button in its middle.
