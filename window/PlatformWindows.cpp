@@ -15,20 +15,23 @@ namespace klaverin::window::platform {
 namespace {
 
 // UI Automation's notification event (Windows 10 1709 and later), which NVDA and
-// Narrator speak whatever has the focus, raised here rather than through the toolkit's
-// QAccessibleAnnouncementEvent (Qt 6.8): that one carries an empty activity id, so a
-// reader could not tell the window's warnings from other news, and it is raised only
-// once a client has asked the window for its tree. MinGW-w64's headers do not declare
-// the call and its libraries do not import uiautomationcore.dll, so the calls are
-// looked up when first needed: on an older Windows they are missing and the window
-// simply says nothing through UIA.
+// Narrator speak whatever has the focus. Raised here by hand, not through the
+// toolkit's QAccessibleAnnouncementEvent: Qt 6.8's bridge raises that one with an
+// empty activity id, so a reader could not tell the window's warnings from other
+// news, and only once a client has asked the window for its tree, while
+// UiaClientsAreListening is Windows' own answer to whether anyone hears; the Linux
+// build's Qt 6.4 has no such event at all. Both give kind Other, processed
+// ImportantAll (Qt's assertive). MinGW-w64's headers do not declare the call and its
+// libraries do not import uiautomationcore.dll, so the calls are looked up when first
+// needed: on an older Windows they are missing and the window simply says nothing
+// through UIA.
 using THostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
 using TRaiseNotificationEvent = HRESULT(WINAPI*)(IRawElementProviderSimple*, int, int, BSTR, BSTR);
 using TClientsAreListening = BOOL(WINAPI*)();
 
 constexpr int NotificationKindOther = 4;
 // Every change is heard, even when two warnings change at once: with ImportantMostRecent
-// a reader (NVDA) cuts the first short for the second.
+// a reader drops the first, still unspoken, for the second.
 constexpr int NotificationProcessingImportantAll = 0;
 // Lets a reader tell the window's warnings from other notifications, and a user
 // choose how to hear them.
