@@ -13,6 +13,11 @@ namespace klaverin::window::platform {
 // starts; empty when there is somewhere to show it.
 std::string_view NoDisplayMessage();
 
+// From here on, a library asked for by name alone is taken from the system's own
+// folder only, never from beside the program, where anyone who can write a file could
+// leave one of that name. Called first thing, before the toolkit loads anything.
+void LoadSystemLibrariesFromSystemOnly();
+
 // The toolkit style the window is drawn in, by name; empty for the toolkit's own choice.
 std::string_view StyleName();
 

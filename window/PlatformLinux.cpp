@@ -13,6 +13,10 @@ std::string_view NoDisplayMessage() {
     return {};
 }
 
+// The dynamic loader takes libraries by name from the system's paths, never from the
+// program's folder, unless told to (RPATH, LD_LIBRARY_PATH): nothing to do.
+void LoadSystemLibrariesFromSystemOnly() {}
+
 // The desktop's own style, which Qt's platform theme names (Fusion where there is none, as
 // offscreen and on a bare X server).
 std::string_view StyleName() {

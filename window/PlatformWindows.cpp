@@ -15,18 +15,26 @@ namespace klaverin::window::platform {
 namespace {
 
 // UI Automation's notification event (Windows 10 1709 and later), which NVDA and
-// Narrator speak whatever has the focus. Qt's bridge turns no notice of the window into
-// one. MinGW-w64's headers do not declare it and its libraries do not import
-// uiautomationcore.dll, so the calls are looked up when first needed: on an older
-// Windows they are missing and the window simply says nothing through UIA.
+// Narrator speak whatever has the focus. Raised here by hand, not through the
+// toolkit's QAccessibleAnnouncementEvent: Qt 6.8's bridge raises that one with an
+// empty activity id, so a reader could not tell the window's warnings from other
+// news, and only once a client has asked the window for its tree, while
+// UiaClientsAreListening is Windows' own answer to whether anyone hears; the Linux
+// build's Qt 6.4 has no such event at all. Both give kind Other, processed
+// ImportantAll (Qt's assertive). MinGW-w64's headers do not declare the call and its
+// libraries do not import uiautomationcore.dll, so the calls are looked up when first
+// needed: on an older Windows they are missing and the window simply says nothing
+// through UIA.
 using THostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
 using TRaiseNotificationEvent = HRESULT(WINAPI*)(IRawElementProviderSimple*, int, int, BSTR, BSTR);
 using TClientsAreListening = BOOL(WINAPI*)();
 
 constexpr int NotificationKindOther = 4;
-// Every change is heard, even when two warnings change at once.
+// Every change is heard, even when two warnings change at once: with ImportantMostRecent
+// a reader drops the first, still unspoken, for the second.
 constexpr int NotificationProcessingImportantAll = 0;
-// Lets a reader tell the window's warnings from other notifications.
+// Lets a reader tell the window's warnings from other notifications, and a user
+// choose how to hear them.
 constexpr wchar_t ActivityId[] = L"klaverin.warning";
 
 struct TUiaCore {
@@ -75,6 +83,14 @@ const TUiaCore& UiaCore() {
 // no console to print to.
 std::string_view NoDisplayMessage() {
     return {};
+}
+
+// The program's own DLLs beside it are imports, found when it starts, and the toolkit
+// loads its plugins by their full paths; what is loaded later by name alone is the
+// system's (Qt 6.8's windows plugin asks for "uiautomationcore" so, which would
+// otherwise be looked for beside the program first).
+void LoadSystemLibrariesFromSystemOnly() {
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 
 // The classic Windows look the fixed layout was measured in, on every Windows: Qt 6.8

@@ -8,6 +8,7 @@
 #include "window/Unit1.h"
 
 int klaverin::window::RunProgram(int& argc, char** argv, const std::function<void(TForm1&)>& shown) {
+    platform::LoadSystemLibrariesFromSystemOnly();
     if (const std::string_view message = platform::NoDisplayMessage(); !message.empty()) {
         std::fwrite(message.data(), 1, message.size(), stderr);
         return 1;

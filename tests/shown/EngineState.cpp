@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "catalogue/Catalogue.h"
+#include "tests/engine/DefaultSheet.h"
 
 namespace klaverin::test {
 namespace {
@@ -76,6 +77,8 @@ const std::string& Value(const TShownState& state, std::string_view name) {
 }
 
 } // namespace
+
+const TSpecSheet DefaultSheet = SheetOf(DefaultState());
 
 std::optional<TSlotKind> SlotNamed(std::string_view name) {
     for (const auto& [named, slot] : Slots)

@@ -16,8 +16,6 @@
 
 namespace klaverin::test {
 
-std::string_view DefaultSpecLinesText(); // the UI Automation client's copy, built in
-
 namespace {
 
 // The error a table's text gives, or "" when it reads.
@@ -155,18 +153,6 @@ TEST(DefaultSheet, SheetOfAStateIsItsSheet) {
     EXPECT_EQ(SheetOf(ShownStateOf(assembly, incomplete)), incomplete);
     const TSpecSheet poor = SelectPart(assembly, TSlotKind::Generator, 6);
     EXPECT_EQ(SheetOf(ShownStateOf(assembly, poor)), poor);
-}
-
-// Until the UI Automation client reads these tables, its file of the default ＳＰＥＣ page
-// must say what they say.
-TEST(DefaultSheet, IsTheUiAutomationClientsSpecPage) {
-    std::vector<std::string> lines;
-    for (const tsv::TLine& line : tsv::LinesOf("DefaultSpecLines.txt", DefaultSpecLinesText())) {
-        std::string joined;
-        for (const std::string& field : line.Fields) joined += (joined.empty() ? "" : "\t") + field;
-        lines.push_back(joined);
-    }
-    EXPECT_EQ(lines, ExpectedWindow(ShownTable(), DefaultState()).SpecLines());
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <oleauto.h>
 #include <windows.h>
 
+#include "tests/uia/ControlTypes.h"
+
 namespace klaverin::uia {
 
 constexpr CLSID ClsidCuiAutomation8{
@@ -19,17 +21,6 @@ constexpr IID IidNotificationEventHandler{
 
 constexpr int TreeScopeDescendants = 0x04;
 constexpr int TreeScopeSubtree = 0x07;
-
-// Control types and properties, as UI Automation numbers them.
-constexpr int ControlButton = 50000;
-constexpr int ControlCheckBox = 50002;
-constexpr int ControlComboBox = 50003;
-constexpr int ControlTabItem = 50019;
-constexpr int ControlText = 50020;
-constexpr int ControlPane = 50033;
-constexpr int ControlGroup = 50026;
-constexpr int ControlTab = 50018;
-constexpr int ControlCustom = 50025;
 
 struct IElementArray;
 

@@ -1,15 +1,15 @@
 #!/bin/bash
-# The UI Automation test's own desktop, inside the Wine 10 chroot, in the private
-# namespaces scripts/windows-uia made (every process here ends with them): a virtual X
-# server on a display it picks itself, a fresh Wine prefix, the unpacked program, and
-# the UIA client, whose requests for real input ("input <xdotool arguments>") this
-# script carries out and answers ("done <status>").
-# Usage (as scripts/windows-uia runs it): in-chroot.sh FOLDER TITLE
-#   FOLDER holds program/ (the unpacked zip), the client, the probe, the table, the
-#   texts and scripts/windows-wine.sh.
+# The UI Automation test's own desktop, inside the Wine 10 system scripts/windows-uia
+# unpacks for it (scripts/lib/debian-chroot: its own namespaces, so every process
+# started here ends with it): a virtual X server on a display it picks itself, a fresh
+# Wine prefix, the unpacked program, and the UIA client, whose requests for real input
+# ("input <xdotool arguments>") this script carries out and answers ("done <status>").
+# Usage (as scripts/windows-uia runs it): in-chroot.sh FOLDER RUN TITLE
+#   FOLDER holds program/ (the unpacked zip, a planted uiautomationcore.dll beside the
+#   program), the client, the probe and scripts/windows-wine.sh;
+#   RUN is where the logs and the prefix go.
 set -euo pipefail
-here="$1" title="$2"
-run=/tmp/run
+here="$1" run="$2" title="$3"
 mkdir -p "$run/home"
 export HOME="$run/home" LANG=C.UTF-8 LC_ALL=C.UTF-8
 export WINEPREFIX="$run/prefix"
@@ -17,29 +17,34 @@ export WINEPREFIX="$run/prefix"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 step() { echo "uia: $* ($SECONDS s)"; }
 
-# The display: whichever number is free in this chroot's own /tmp.
+# The display: whichever number is free in this system's own /tmp, read from Xvfb
+# once it listens (-displayfd writes the number and a newline when it is ready).
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten local 3>"$run/display" >"$run/xvfb.log" 2>&1 &
-for _ in $(seq 150); do [ -s "$run/display" ] && break; sleep 0.1; done
-[ -s "$run/display" ] || { echo "uia: Xvfb did not start: $(cat "$run/xvfb.log")" >&2; exit 1; }
+xvfb=$!
+until grep -q $'\n' "$run/display" 2>/dev/null; do
+    kill -0 "$xvfb" 2>/dev/null || { echo "uia: Xvfb did not start: $(cat "$run/xvfb.log")" >&2; exit 1; }
+    sleep 0.05
+done
 export DISPLAY=":$(tr -d '[:space:]' <"$run/display")"
 
-timeout 180 wineboot --init >"$run/wineboot.log" 2>&1
-timeout 60 wineserver -w
+wineboot --init >"$run/wineboot.log" 2>&1
+wineserver -w
 step "fresh prefix made"
 # The prefix drawn as the Wine 8 one is (scripts/windows-wine.sh, copied beside this
 # script): Wine's own window frames, the caption buttons in Marlett, the title whole.
-timeout 120 bash -c '. "$1/windows-wine.sh" && wine_prefix_dress' _ "$here"
+bash -c '. "$1/windows-wine.sh" && wine_prefix_dress' _ "$here"
 step "prefix dressed"
 
-# The program, as a player unpacks it; Wine's trace of its uiautomationcore calls is
-# where a notification shows when no handler is served.
-WINEDEBUG=-all,fixme+uiautomation wine "$here/program/klaverin.exe" >"$run/program.log" 2>&1 &
+# The program, as a player unpacks it. Its Wine output is what the client reads: each
+# notification it raises (Wine 10's stub records them), where it looked for libraries
+# and which it mapped, and the planted library's mark, were it ever loaded.
+WINEDEBUG=-all,fixme+uiautomation,trace+module,trace+loaddll,warn+debugstr \
+    wine "$here/program/klaverin.exe" >"$run/program.log" 2>&1 &
 program=$!
 
 windows() { printf 'Z:%s' "${1//\//\\}"; }
 coproc client {
     wine "$here/klaverin_uia_client.exe" --title "$title" --probe "$(windows "$here/klaverin_engine_probe.exe")" \
-        --table "$(windows "$here/DefaultSpecLines.txt")" --texts "$(windows "$here/texts.tsv")" \
         --trace "$(windows "$run/program.log")" 2>"$run/client.err"
 }
 client_pid=$client_PID
@@ -51,8 +56,7 @@ while IFS= read -r line <&"$from_client"; do
     "input "*)
         read -r -a arguments <<<"${line#input }"
         status=0
-        timeout 10 xdotool "${arguments[@]}" || status=$?
-        sleep 0.3
+        xdotool "${arguments[@]}" || status=$?
         echo "done $status" >&"$to_client"
         ;;
     *) echo "$line" ;;
