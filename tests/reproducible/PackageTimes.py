@@ -58,6 +58,10 @@ def nsis_times(path):
         if line.startswith("Path = "):
             name = line[len("Path = "):]
         elif line.startswith("Modified = ") and name and name != path:
+            # The uninstaller is written on the player's machine when the installer
+            # runs: the installer holds no file and no time for it.
+            if not line[len("Modified = "):].strip():
+                continue
             stamp = datetime.datetime.strptime(line[len("Modified = "):][:19], "%Y-%m-%d %H:%M:%S")
             yield name, int(stamp.replace(tzinfo=datetime.timezone.utc).timestamp())
 
@@ -85,7 +89,8 @@ def main():
             # Zip keeps local times of day without a zone, to two seconds, none before 1980.
             times, expected = zip_times(data), max(epoch, 315532800) // 2 * 2
         elif package.endswith(".exe"):
-            times, expected = nsis_times(package), epoch
+            # The installer's times, as 7-Zip reads them, are to two seconds too.
+            times, expected = nsis_times(package), epoch // 2 * 2
         else:
             sys.exit(f"{package}: neither a .deb, a .zip nor an installer")
         count = 0
