@@ -8,14 +8,12 @@ namespace {
 // The program's own search and the toolkit's, both in the system folder alone, and the
 // library mapped from there: as the trace of a good run reads.
 const std::vector<std::string> Good{
-    "0100:trace:module:load_dll looking for L\"uiautomationcore\" in L\"C:\\\\windows\\\\system32\\\\\"",
-    "0100:trace:loaddll:build_module Loaded L\"C:\\\\windows\\\\system32\\\\uiautomationcore.dll\" at "
-    "00006FFFFBE50000: builtin",
-    "0100:trace:module:load_dll looking for L\"uiautomationcore.dll\" in L\"C:\\\\windows\\\\system32\\\\\"",
-    "0100:trace:module:load_dll looking for L\"C:\\\\windows\\\\system32\\\\UIAutomationCore.dll\" in (null)",
+    R"(0100:trace:module:load_dll looking for L"uiautomationcore" in L"C:\\windows\\system32\\")",
+    R"(0100:trace:loaddll:build_module Loaded L"C:\\windows\\system32\\uiautomationcore.dll" at 00006FFFFBE50000: builtin)",
+    R"(0100:trace:module:load_dll looking for L"uiautomationcore.dll" in L"C:\\windows\\system32\\")",
+    R"(0100:trace:module:load_dll looking for L"C:\\windows\\system32\\UIAutomationCore.dll" in (null))",
     "0100:trace:module:load_dll looking for L\"kernel32.dll\" in (null)",
-    "0100:trace:loaddll:build_module Loaded L\"Z:\\\\tmp\\\\klaverin\\\\program\\\\Qt6Gui.dll\" at 0000: "
-    "native",
+    R"(0100:trace:loaddll:build_module Loaded L"Z:\\tmp\\klaverin\\program\\Qt6Gui.dll" at 0000: native)",
 };
 
 std::vector<std::string> With(std::string line) {
@@ -37,17 +35,17 @@ TEST(LibraryLoads, EveryWayToLoadOneFromBesideTheProgramIsFound) {
         // LoadLibraryW without LOAD_LIBRARY_SEARCH_SYSTEM32: the search begins beside the program.
         {"0100:trace:module:load_dll looking for L\"uiautomationcore.dll\" in "
          "L\"Z:\\\\tmp\\\\klaverin\\\\program;C:\\\\windows\\\\system32;C:\\\\windows\"...",
-         "the program looked for uiautomationcore.dll in Z:\\tmp\\klaverin\\program;"},
+         R"(the program looked for uiautomationcore.dll in Z:\tmp\klaverin\program;)"},
         // An import of the library: Wine's "(null)", the default order.
         {"0100:trace:module:load_dll looking for L\"UIAutomationCore.dll\" in (null)",
          "the program looked for UIAutomationCore.dll in the default order"},
         {"0100:trace:module:load_dll looking for "
          "L\"Z:\\\\tmp\\\\klaverin\\\\program\\\\uiautomationcore.dll\" in (null)",
-         "the program looked for Z:\\tmp\\klaverin\\program\\uiautomationcore.dll"},
+         R"(the program looked for Z:\tmp\klaverin\program\uiautomationcore.dll)"},
         {"0100:trace:loaddll:build_module Loaded "
          "L\"Z:\\\\tmp\\\\klaverin\\\\program\\\\uiautomationcore.dll\" at "
          "00006FFFFC280000: native",
-         "the program mapped Z:\\tmp\\klaverin\\program\\uiautomationcore.dll (native)"},
+         R"(the program mapped Z:\tmp\klaverin\program\uiautomationcore.dll (native))"},
         {"0100:warn:debugstr:OutputDebugStringA \"" + std::string(PlantedLibraryMark) + "\"",
          "the uiautomationcore.dll planted beside the program was loaded"},
     };

@@ -66,8 +66,11 @@ std::vector<std::string> FactDifferences(const TStep& step, const TExpected& bef
         switch (fact.Kind) {
         case TKind::RowReads:
             if (const TRow* row = after.RowOf(fact.Subject); !row || row->Line != value)
-                found.push_back("the engine's " + subject + " row reads '" + (row ? row->Line : "(none)") +
-                                "', not '" + value + "'");
+                found.push_back(("the engine's " + subject + " row reads '")
+                                    .append(row ? row->Line : "(none)")
+                                    .append("', not '")
+                                    .append(value)
+                                    .append("'"));
             break;
         case TKind::ListHidden:
             if (const TList* list = after.ListOf(fact.Subject); !list || list->Shown)
@@ -76,8 +79,10 @@ std::vector<std::string> FactDifferences(const TStep& step, const TExpected& bef
         case TKind::WarningIs:
             if (const TWarningState* warning = after.WarningOf(fact.Subject);
                 !warning || warning->State != value)
-                found.push_back("the engine has the warning " + subject + " " +
-                                (warning ? warning->State : std::string("missing")) + ", not " + value);
+                found.push_back(("the engine has the warning " + subject + " ")
+                                    .append(warning ? warning->State : "missing")
+                                    .append(", not ")
+                                    .append(value));
             break;
         case TKind::Announced:
             if (const auto due = DueAnnouncements(before, after); std::to_string(due.size()) != value)

@@ -75,8 +75,11 @@ std::vector<std::string> PartsPageDifferences(const TExpected& expected, const s
         if (ofSlot.size() != 1 || ofSlot[0] != want) {
             std::string got;
             for (const std::string& name : ofSlot) got += (got.empty() ? "'" : ", '") + name + "'";
-            found.push_back("the " + list.Caption + " description line reads [" + got + "], expected '" +
-                            want + "'");
+            found.push_back(("the " + list.Caption + " description line reads [")
+                                .append(got)
+                                .append("], expected '")
+                                .append(want)
+                                .append("'"));
         }
     }
     return found;

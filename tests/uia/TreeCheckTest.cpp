@@ -21,7 +21,8 @@ TExpected State() {
     return state;
 }
 
-TNode Node(std::string name, int type, std::string id, int left, int top, int width = 40, int height = 16) {
+TNode Node(std::string name, int type, const std::string& id, int left, int top, int width = 40,
+           int height = 16) {
     return {
         std::move(name), type, {left, top, left + width, top + height}, "QApplication.Form1." + id, false};
 }

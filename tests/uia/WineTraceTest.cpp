@@ -14,7 +14,7 @@ constexpr std::string_view Raised =
     "010c:fixme:uiautomation:UiaRaiseNotificationEvent (00007F3E67B6BDF0, 4, 0, "
     "L\"\\6574\\5099\\4e0d\\5b8c\\5168: on\", L\"klaverin.warning\"): stub";
 constexpr std::string_view SearchSystem =
-    "0168:trace:module:load_dll looking for L\"uiautomationcore.dll\" in L\"C:\\\\windows\\\\system32\\\\\"";
+    R"(0168:trace:module:load_dll looking for L"uiautomationcore.dll" in L"C:\\windows\\system32\\")";
 constexpr std::string_view SearchBeside =
     "0188:trace:module:load_dll looking for L\"uiautomationcore.dll\" in "
     "L\"Z:\\\\tmp\\\\klaverin;C:\\\\windows\\\\system32;C:\\\\windows\\\\system;C:\\\\windows;.;C:"
@@ -36,13 +36,13 @@ TEST(WineTrace, ReadsWineStrings) {
     };
     const TCase cases[] = {
         {"x L\"plain\" y", "plain", 10},
-        {"L\"\\6574\\5099: on\"", "整備: on", 17},
-        {"L\"a\\nb\\tc\\\\d\\\"e\"", "a\nb\tc\\d\"e", 16},
+        {R"(L"\6574\5099: on")", "整備: on", 17},
+        {R"(L"a\nb\tc\\d\"e")", "a\nb\tc\\d\"e", 16},
         {"L\"\"", "", 3},
         {"no string here", std::nullopt, 0},
         {"L\"cut off", std::nullopt, 0},
-        {"L\"\\12\"", std::nullopt, 0},   // too few hex digits
-        {"L\"\\12zz\"", std::nullopt, 0}, // not hex
+        {R"(L"\12")", std::nullopt, 0},   // too few hex digits
+        {R"(L"\12zz")", std::nullopt, 0}, // not hex
     };
     for (const TCase& c : cases) {
         std::size_t at = 0;
@@ -70,7 +70,7 @@ TEST(WineTrace, ReadsEachNotificationWithKindAndProcessing) {
 
     // The toolkit's own, with an empty activity and ImportantMostRecent.
     const auto own = RaisedNotification(
-        "0024:fixme:uiautomation:UiaRaiseNotificationEvent (0000000000A1B2C3, 4, 1, L\"x\", L\"\"): stub");
+        R"(0024:fixme:uiautomation:UiaRaiseNotificationEvent (0000000000A1B2C3, 4, 1, L"x", L""): stub)");
     ASSERT_TRUE(own);
     EXPECT_EQ(own->Processing, 1);
     EXPECT_EQ(own->Activity, "");
@@ -81,8 +81,8 @@ TEST(WineTrace, ReadsEachNotificationWithKindAndProcessing) {
     // Named, but not in the form the client knows: an error, never silence.
     for (const std::string_view broken :
          {"0:fixme:uiautomation:UiaRaiseNotificationEvent (00007F3E67B6BDF0, 4, 0, L\"text\"): stub",
-          "0:fixme:uiautomation:UiaRaiseNotificationEvent (00007F3E67B6BDF0, four, 0, L\"a\", L\"b\"): stub",
-          "0:fixme:uiautomation:UiaRaiseNotificationEvent (00007F3E67B6BDF0, 4, 0, L\"a\", L\"b\"...): stub",
+          R"(0:fixme:uiautomation:UiaRaiseNotificationEvent (00007F3E67B6BDF0, four, 0, L"a", L"b"): stub)",
+          R"(0:fixme:uiautomation:UiaRaiseNotificationEvent (00007F3E67B6BDF0, 4, 0, L"a", L"b"...): stub)",
           "0:fixme:uiautomation:UiaRaiseNotificationEvent"})
         EXPECT_THROW(RaisedNotification(broken), std::runtime_error) << broken;
 }
