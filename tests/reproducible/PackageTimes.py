@@ -58,6 +58,10 @@ def nsis_times(path):
         if line.startswith("Path = "):
             name = line[len("Path = "):]
         elif line.startswith("Modified = ") and name and name != path:
+            # The uninstaller is written at install time and stored with no time; 7-Zip
+            # 26 (Debian 12's 7zip since 22.01+really26.02) lists it with an empty one.
+            if not line[len("Modified = "):].strip():
+                continue
             stamp = datetime.datetime.strptime(line[len("Modified = "):][:19], "%Y-%m-%d %H:%M:%S")
             yield name, int(stamp.replace(tzinfo=datetime.timezone.utc).timestamp())
 
