@@ -30,7 +30,11 @@ set(package_out "${OUT}")
 set(OUT "${package_out}/package/uninstall-files.nsh")
 include("${CMAKE_CURRENT_LIST_DIR}/NsisFileList.cmake")
 set(OUT "${package_out}")
-execute_process(COMMAND "${MAKENSIS}" -V2 -INPUTCHARSET UTF8
+# makensis matches its own keywords case-blind by the locale: in a Turkish one the "I" of
+# NSIS's "!define /IfNDef" lowers to a dotless i and the script stops. Its input is
+# UTF-8 whatever the locale, so it runs in C.UTF-8.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8 LANG=C.UTF-8
+                        "${MAKENSIS}" -V2 -INPUTCHARSET UTF8
                         "-DVERSION=${VERSION}"
                         "-DSTAGE=${stage}"
                         "-DLICENCEPAGE=${BUILD}/licences/licence-page.txt"

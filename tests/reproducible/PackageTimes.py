@@ -5,7 +5,7 @@ Usage: PackageTimes.py (--epoch SECONDS | --commit-of CHECKOUT) PACKAGE...
 
 A .deb's ar members and every entry of its control and data archives, a zip's
 members (to the two seconds its format keeps, as UTC) and an NSIS installer's files
-(as 7-Zip lists them) must carry the time: SECONDS, or with --commit-of what the
+(as 7-Zip lists them, to two seconds) must carry the time: SECONDS, or with --commit-of what the
 packages are made with by default, SOURCE_DATE_EPOCH if set, else the time of the
 checkout's commit. Fails naming every member that carries another time.
 """
@@ -58,8 +58,8 @@ def nsis_times(path):
         if line.startswith("Path = "):
             name = line[len("Path = "):]
         elif line.startswith("Modified = ") and name and name != path:
-            # The uninstaller is written on the player's machine when the installer
-            # runs: the installer holds no file and no time for it.
+            # The uninstaller is written at install time and stored with no time; 7-Zip
+            # 26 (Debian 12's 7zip since 22.01+really26.02) lists it with an empty one.
             if not line[len("Modified = "):].strip():
                 continue
             stamp = datetime.datetime.strptime(line[len("Modified = "):][:19], "%Y-%m-%d %H:%M:%S")
@@ -89,7 +89,8 @@ def main():
             # Zip keeps local times of day without a zone, to two seconds, none before 1980.
             times, expected = zip_times(data), max(epoch, 315532800) // 2 * 2
         elif package.endswith(".exe"):
-            # The installer's times, as 7-Zip reads them, are to two seconds too.
+            # 7-Zip lists the installer's times to two seconds, as a zip keeps them: files
+            # staged at an odd second list as the even one before it.
             times, expected = nsis_times(package), epoch // 2 * 2
         else:
             sys.exit(f"{package}: neither a .deb, a .zip nor an installer")
