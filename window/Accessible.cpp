@@ -312,7 +312,9 @@ void InstallAccessibleFactory() {
 }
 
 // Only the insertion is sent: a reader speaks the removal of a selected text as
-// "Selection deleted" before the new row.
+// "Selection deleted" before the new row. Orca 43 speaks the insertion; Orca 48 skips it
+// (the field cannot be edited) and takes the new row from the selection change that the
+// toolkit sends itself with the new current row (see TListAccess), so neither hears it twice.
 void AnnounceListRow(QComboBox* list) {
     if (!QAccessible::isActive()) return;
     QAccessibleTextInsertEvent event(list, 0, list->currentText());
