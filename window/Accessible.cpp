@@ -16,8 +16,15 @@
 namespace klaverin::window {
 namespace {
 
-// A pick-only list: its current row is its value and its text.
-class TListAccess : public QAccessibleWidget, public QAccessibleTextInterface {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+using TSelectionBase = QAccessibleSelectionInterface;
+#else
+class TSelectionBase {}; // the toolkit has no selection interface before Qt 6.5
+#endif
+
+// A pick-only list: its current row is its value, its text and, where the toolkit has
+// the interface, its selection.
+class TListAccess : public QAccessibleWidget, public QAccessibleTextInterface, public TSelectionBase {
 public:
     explicit TListAccess(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
@@ -25,6 +32,7 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (void* selection = SelectionCast(type)) return selection;
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -107,6 +115,49 @@ public:
         *end = characterCount();
         return {};
     }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // The drop-down's row of the current part, open or not.
+    [[nodiscard]] QAccessibleInterface* CurrentRow() const {
+        QAbstractItemView* popup = Popup();
+        QAccessibleInterface* view = popup ? QAccessible::queryAccessibleInterface(popup) : nullptr;
+        QAccessibleTableInterface* rows = view ? view->tableInterface() : nullptr;
+        const int row = List()->currentIndex();
+        return rows && row >= 0 ? rows->cellAt(row, List()->modelColumn()) : nullptr;
+    }
+
+    // The selection: the current row. Orca 48 reads a closed list's new part from the
+    // selection change the toolkit sends with each new row, and no more from its text.
+    // Picking goes through the actions above, which the program counts as the player's
+    // pick; selecting through this interface picks nothing.
+    [[nodiscard]] int selectedItemCount() const override {
+        return CurrentRow() ? 1 : 0;
+    }
+    [[nodiscard]] QList<QAccessibleInterface*> selectedItems() const override {
+        QAccessibleInterface* row = CurrentRow();
+        return row ? QList<QAccessibleInterface*>{row} : QList<QAccessibleInterface*>{};
+    }
+    bool select(QAccessibleInterface* /*childItem*/) override {
+        return false;
+    }
+    bool unselect(QAccessibleInterface* /*childItem*/) override {
+        return false;
+    }
+    bool selectAll() override {
+        return false;
+    }
+    bool clear() override {
+        return false;
+    }
+    void* SelectionCast(QAccessible::InterfaceType type) {
+        return type == QAccessible::SelectionInterface ? static_cast<QAccessibleSelectionInterface*>(this)
+                                                       : nullptr;
+    }
+#else
+    void* SelectionCast(QAccessible::InterfaceType /*type*/) {
+        return nullptr;
+    }
+#endif
 };
 
 // Known by its name, which the form sets right after making the label and before the
@@ -261,7 +312,9 @@ void InstallAccessibleFactory() {
 }
 
 // Only the insertion is sent: a reader speaks the removal of a selected text as
-// "Selection deleted" before the new row.
+// "Selection deleted" before the new row. Orca 43 speaks the insertion; Orca 48 skips it
+// (the field cannot be edited) and takes the new row from the selection change that the
+// toolkit sends itself with the new current row (see TListAccess), so neither hears it twice.
 void AnnounceListRow(QComboBox* list) {
     if (!QAccessible::isActive()) return;
     QAccessibleTextInsertEvent event(list, 0, list->currentText());

@@ -21,11 +21,7 @@ public:
     // The drop-down's Show comes before it is drawn or scrolled to its current row.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            QItemSelectionModel::SelectionFlags select = QItemSelectionModel::ClearAndSelect;
-            if (View.selectionBehavior() == QAbstractItemView::SelectRows)
-                select |= QItemSelectionModel::Rows;
-            View.selectionModel()->setCurrentIndex(
-                List.model()->index(List.currentIndex(), List.modelColumn(), List.rootModelIndex()), select);
+            View.selectionModel()->setCurrentIndex(ListRow(), SelectOnly());
         } else if (event->type() == QEvent::Hide) {
             ClearCurrentLater();
         }
@@ -33,14 +29,30 @@ public:
     }
 
 private:
+    [[nodiscard]] QModelIndex ListRow() const {
+        return List.model()->index(List.currentIndex(), List.modelColumn(), List.rootModelIndex());
+    }
+    [[nodiscard]] QItemSelectionModel::SelectionFlags SelectOnly() const {
+        QItemSelectionModel::SelectionFlags select = QItemSelectionModel::ClearAndSelect;
+        if (View.selectionBehavior() == QAbstractItemView::SelectRows) select |= QItemSelectionModel::Rows;
+        return select;
+    }
+
     // Once the event that closed it, or moved its row, is through: the toolkit still reads
     // the current row right after (the pick when the drop-down closes, a typed search).
+    // The closed drop-down's selection is the list's row too: a row a reader selected in
+    // the open drop-down without picking it must not stay selected.
     void ClearCurrentLater() {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (!View.isVisible() && View.selectionModel()->currentIndex().isValid())
-                    View.selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+                if (View.isVisible()) return;
+                QItemSelectionModel& rows = *View.selectionModel();
+                const QModelIndex row = ListRow();
+                const QModelIndexList selected = rows.selectedIndexes();
+                if (selected.size() != (row.isValid() ? 1 : 0) || (row.isValid() && selected.front() != row))
+                    rows.select(row, SelectOnly());
+                if (rows.currentIndex().isValid()) rows.setCurrentIndex({}, QItemSelectionModel::NoUpdate);
             },
             Qt::QueuedConnection);
     }

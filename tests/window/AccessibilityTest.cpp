@@ -162,6 +162,41 @@ private slots:
         access->textInterface()->selection(0, &start, &end);
         QCOMPARE(access->textInterface()->selectionCount(), 1);
         QCOMPARE(end - start, legs->itemText(1).size());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        // And its selection is the drop-down's row of the new part, closed as it is.
+        QAccessibleSelectionInterface* selection = access->selectionInterface();
+        QVERIFY(selection);
+        QCOMPARE(selection->selectedItemCount(), 1);
+        QCOMPARE(selection->selectedItem(0)->text(QAccessible::Name), legs->itemText(1));
+        QCOMPARE(selection->selectedItem(0)->role(), QAccessible::ListItem);
+#endif
+        VerifyWindowIsEngine();
+    }
+
+    // A row a reader selects in the open drop-down without picking it (its own action)
+    // is not left selected once the drop-down closes: the closed drop-down's selection is
+    // the list's row, which a reader may read as the list's part.
+    void closedDropDownSelectsTheListRow() {
+        QComboBox* legs = Driver->List(TSlotKind::Legs);
+        QVERIFY(Driver->Pick(TSlotKind::Legs, 2));
+        ExpectedSheet = SelectPart(Expected, TSlotKind::Legs, 2);
+        DoAction(legs, QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(legs->view()->isVisible());
+        QAccessibleInterface* rows = Access(legs->view());
+        QVERIFY(rows && rows->tableInterface());
+        QAccessibleInterface* row = rows->tableInterface()->cellAt(33, 0);
+        QVERIFY(row && row->actionInterface());
+        row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        const auto selected = [legs] {
+            QList<int> found;
+            for (const QModelIndex& index : legs->view()->selectionModel()->selectedIndexes())
+                found << index.row();
+            return found;
+        };
+        QCOMPARE(selected(), QList<int>{33}); // what the closed list must not keep
+        legs->hidePopup();
+        QTRY_COMPARE(selected(), QList<int>{legs->currentIndex()});
+        QCOMPARE(legs->currentIndex(), 2);
         VerifyWindowIsEngine();
     }
 
