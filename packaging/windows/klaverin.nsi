@@ -9,6 +9,7 @@ ManifestDPIAware true
 
 !include "MUI2.nsh"
 !include "x64.nsh"
+!include "LogicLib.nsh"
 
 !define PRODUCT "KLAVERIN"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\KLAVERIN"
@@ -16,6 +17,8 @@ ManifestDPIAware true
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
+; An upgrade goes where the installed version is.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 
 VIProductVersion "${VERSION}.0.0"
@@ -37,6 +40,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "MIT License, see LICENSE.txt"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Japanese"
+LangString OLD_NOT_REMOVED ${LANG_ENGLISH} "The installed ${PRODUCT} could not be removed. Uninstall it, then run this installer again."
+LangString OLD_NOT_REMOVED ${LANG_JAPANESE} "インストール済みの ${PRODUCT} を削除できませんでした。アンインストールしてから、もう一度このインストーラーを実行してください。"
 
 Function .onInit
   SetRegView 64
@@ -49,6 +54,24 @@ Function un.onInit
 FunctionEnd
 
 Section
+  ; An upgrade: the installed version's own uninstaller removes what that version put
+  ; there, and its entries, before the new files go in; else a file this version no
+  ; longer has (a plugin of an older Qt) would stay, and no uninstaller would remove it.
+  ; Run in place (_?=), so that ExecWait waits for it; it then leaves itself behind.
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 != ""
+  ${AndIf} ${FileExists} "$0\uninstall.exe"
+    DetailPrint "Removing the installed ${PRODUCT} from $0"
+    ExecWait '"$0\uninstall.exe" /S _?=$0' $1
+    ${If} $1 != 0
+      MessageBox MB_ICONSTOP "$(OLD_NOT_REMOVED)" /SD IDOK
+      SetErrorLevel 2
+      Abort
+    ${EndIf}
+    Delete "$0\uninstall.exe"
+    RMDir "$0"
+  ${EndIf}
+
   SetOutPath "$INSTDIR"
   File /r "${STAGE}\*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
