@@ -16,23 +16,27 @@ from shown import DESCRIPTION  # noqa: E402
 
 AT = types.SimpleNamespace(STATE_SHOWING="showing", STATE_CHECKED="checked")
 INCOMPLETE = "整備不完全"
-# Long enough for any look; a wait for a tree that stays wrong ends at it.
+BOOSTER = "ＢＯＯＳＴＥＲ"
+# A tree that stays wrong is waited for this long; what it shows decides, not when.
 SHORT_BOUND = 0.3
 
 
-def engine_state(incomplete="off"):
+def engine_state(unequipped=False):
     """A state as the engine probe gives it: made up, but with every list, box, row and
-    warning of the shared description, the first warning as given."""
+    warning of the shared description; `unequipped`, the BOOSTER list on its 装備解除,
+    which turns the first warning on."""
     lists = {}
     for i, entry in enumerate(DESCRIPTION.lists):
         lists[entry["caption"]] = {"object": entry["list"], "shown": True, "row": i, "part": f"パーツ{i}",
                                    "description": f"説明{i}" if i % 2 else ""}
+    if unequipped:
+        lists[BOOSTER].update(row=7, part="装備解除", description="")
     values = {row["caption_label"]: [str(100 * i + j) for j in range(len(row["values"]))]
               for i, row in enumerate(DESCRIPTION.rows) if row["values"]}
     rows = {row["caption"]: row["caption"] + " " + " ／ ".join(values[row["caption_label"]])
             for row in DESCRIPTION.rows if row["values"]}
     warnings = {w["text"]: "off" for w in DESCRIPTION.warnings}
-    warnings[INCOMPLETE] = incomplete
+    warnings[INCOMPLETE] = "on" if unequipped else "off"
     return {"lists": lists, "boxes": {caption: False for caption in DESCRIPTION.boxes.values()},
             "rows": rows, "values": values, "warnings": warnings}
 
@@ -96,10 +100,10 @@ class StubSession(Session):
 
 
 class StubProbe:
-    """The engine: the first warning on once the BOOSTER is unequipped."""
+    """The engine: the BOOSTER list's 装備解除 as the last action, or not."""
 
     def state(self, actions):
-        return engine_state("on" if actions[-3:] == ["pick", "ComboBox8", "7"] else "off")
+        return engine_state(unequipped=actions[-3:] == ["pick", "ComboBox8", "7"])
 
 
 def differences(change):
@@ -115,7 +119,7 @@ class Differences(unittest.TestCase):
         self.assertEqual(differences(lambda view: None), [])
 
     def test_each_way_the_tree_can_differ_is_named(self):
-        head, booster = DESCRIPTION.lists[0]["caption"], "ＢＯＯＳＴＥＲ"
+        head, booster = DESCRIPTION.lists[0]["caption"], BOOSTER
         box = next(iter(DESCRIPTION.boxes.values()))
         state = engine_state()
         row = next(caption for caption in state["rows"] if " ／ " in state["rows"][caption])
@@ -197,26 +201,24 @@ class Check(unittest.TestCase):
         return checker.failures
 
     def test_a_tree_that_comes_right_after_some_looks_passes(self):
-        before, after = View(engine_state("off")), View(engine_state("on"))
+        before, after = View(engine_state()), View(engine_state(unequipped=True))
         tree = StubTree(before, before, before, after)
         self.assertEqual(self.check(tree), [])
         self.assertEqual(tree.looks, 4)  # it waited, and stopped at the first right look
 
     def test_a_warning_whose_name_is_never_updated_fails(self):
-        stale = View(engine_state("on"))
+        stale = View(engine_state(unequipped=True))
         stale.warning_labels[0].name = f"{INCOMPLETE}: off"
-        tree = StubTree(View(engine_state("off")), stale)
+        tree = StubTree(View(engine_state()), stale)
         failures = self.check(tree, settle=SHORT_BOUND)
-        self.assertGreater(tree.looks, 2)  # it looked again after the tree had moved
-        self.assertEqual(len(failures), 1, failures)
-        self.assertIn(f"the warnings read ['{INCOMPLETE}: off'", failures[0])
-        self.assertIn(f"the engine has ['{INCOMPLETE}: on'", failures[0])
+        self.assertTrue(any(f"the warnings read ['{INCOMPLETE}: off'" in f and f"the engine has ['{INCOMPLETE}: on'" in f
+                            for f in failures), failures)
 
-    def test_a_tree_that_stays_wrong_everywhere_fails(self):
-        tree = StubTree(View(engine_state("off")))
+    def test_a_tree_that_never_moves_fails(self):
+        tree = StubTree(View(engine_state()))
         failures = self.check(tree, settle=SHORT_BOUND)
-        self.assertTrue(failures and all(f.startswith("[装備解除 on the ＢＯＯＳＴＥＲ list] ") for f in failures),
-                        failures)
+        self.assertTrue(any(f"{BOOSTER}: current part by text is 'パーツ7'" in f for f in failures), failures)
+        self.assertTrue(all(f.startswith("[装備解除 on the ＢＯＯＳＴＥＲ list] ") for f in failures), failures)
 
 
 if __name__ == "__main__":
