@@ -79,7 +79,8 @@ std::vector<TCase> Cases() {
                                   [](const TExpectedRow& row) { return !row.SeparatorLabel.empty(); });
     if (two == shown.Rows.end() || head.Description.empty() || top.ValueLabels.empty() ||
         bottom.ValueLabels.empty())
-        qFatal("the description has no row of two values, or no described first list");
+        qFatal("the description lacks what the cases plant in: a row of two values, a described "
+               "first list, a value in the first and the last row");
     const TExpectedRow& pair = *two;
     const QString part = Q(head.Part);
     const QString headCaption = Q(head.Caption);
