@@ -263,11 +263,14 @@ class Checker:
         try:
             self.tree.session.wait_for(step, settled, timeout=settle or BOUND_SECONDS)
         except Failure:
-            # The first few tell what is wrong; the same fault repeats at every step.
-            for f in found[:MAX_REPORTED]:
-                self.fail(step, f)
-            if len(found) > MAX_REPORTED:
-                self.fail(step, f"... and {len(found) - MAX_REPORTED} more")
+            pass  # what the last look found is reported below
+        # The last look decides, not how the wait ended: a wait that stops early can
+        # then hide no difference. The first few tell what is wrong; the same fault
+        # repeats at every step.
+        for f in found[:MAX_REPORTED]:
+            self.fail(step, f)
+        if len(found) > MAX_REPORTED:
+            self.fail(step, f"... and {len(found) - MAX_REPORTED} more")
         print(f"{step}: {len(found)} difference(s), {time.monotonic() - began:.2f} s", file=sys.stderr)
         return expected
 

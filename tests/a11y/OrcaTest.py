@@ -213,6 +213,40 @@ def joined(said):
     return " ".join(said)
 
 
+def step_differences(step, said, announced, turned):
+    """What is wrong with what Orca said after a pick or a tick: the notifications so far
+    (`announced`) must be those of the warnings that turned, in order; nothing said
+    since the step (`said`) may be "Selection deleted" or said twice."""
+    found = []
+    if announced != turned:
+        found.append(f"{step}: Orca announced {announced} so far; the warnings that turned: {turned}")
+    if any("selection deleted" in u.lower() for u in said):
+        found.append(f"{step}: Orca said {said}")
+    repeated = sorted({u for u in said if said.count(u) > 1})
+    if repeated:
+        found.append(f"{step}: Orca said {repeated} more than once: {said}")
+    return found
+
+
+def review_differences(lines, expected):
+    """What flat review's lines get wrong of the engine's state: every ＳＰＥＣ row must be
+    read whole, its caption and then its own figures with nothing between them, and
+    every warning with its state; whatever else shares a line may come before or after.
+    And only there: once the rows are taken out, none of their figures (nor a "／") may
+    be left, as a figure read apart from its row, or a row read twice, would be."""
+    rows = list(expected["rows"].values())
+    wanted = rows + [f"{w}: {on}" for w, on in expected["warnings"].items()]
+    found = [f"flat review never read '{want}'" for want in wanted if not any(has_words(line, want) for line in lines)]
+    figures = {word for row in rows for word in row.split(" ")[1:]}
+    rest = " " + " ".join(lines) + " "
+    for row in rows:
+        rest = rest.replace(f" {row} ", " ", 1)
+    stray = [word for word in rest.split(" ") if word in figures]
+    if stray:
+        found.append(f"flat review read figures apart from their rows: {stray}")
+    return found
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
@@ -277,11 +311,7 @@ def main():
                 session.wait_for(f"the notifications after {step}", lambda: len(notices()) >= len(turned))
             except Failure:
                 pass  # reported just below
-            check(notices() == turned, f"{step}: Orca announced {notices()} so far; the warnings that turned: {turned}")
-            said = listener.since(mark)
-            check(not any("selection deleted" in u.lower() for u in said), f"{step}: Orca said {said}")
-            repeated = sorted({u for u in said if said.count(u) > 1})
-            check(not repeated, f"{step}: Orca said {repeated} more than once: {said}")
+            failures.extend(step_differences(step, listener.since(mark), notices(), turned))
 
         def key(name, on):
             """An X key, once the focus is on the control it must reach; returns the
@@ -366,22 +396,8 @@ def main():
                 break
             lines.append(below)
 
-        # Every ＳＰＥＣ row must be read whole, its caption and then its own figures with
-        # nothing between them, and every warning with its state, as the engine has them
-        # after the same picks and ticks. Whatever else shares a line may come before or after.
-        expected = probe.state(done)
-        rows = list(expected["rows"].values())
-        wanted = rows + [f"{w}: {on}" for w, on in expected["warnings"].items()]
-        for want in wanted:
-            check(any(has_words(line, want) for line in lines), f"flat review never read '{want}'")
-        # And only there: once the rows are taken out, none of their figures (nor a "／")
-        # may be left, as a figure read apart from its row, or a row read twice, would be.
-        figures = {word for row in rows for word in row.split(" ")[1:]}
-        rest = " " + " ".join(lines) + " "
-        for row in rows:
-            rest = rest.replace(f" {row} ", " ", 1)
-        stray = [word for word in rest.split(" ") if word in figures]
-        check(not stray, f"flat review read figures apart from their rows: {stray}")
+        # The rows and warnings as the engine has them after the same picks and ticks.
+        failures.extend(review_differences(lines, probe.state(done)))
         print("flat review read:\n  " + "\n  ".join(lines), file=sys.stderr)
         # Every notification of the whole run, a late one too, against every warning that turned.
         check(notices(whole=True) == turned,

@@ -70,7 +70,7 @@ def make_deb(folder, version, manual, files):
             with gzip.open(path, "wt") as out:
                 out.write(text)
         else:
-            with open(path, "w") as out:
+            with open(path, "wb" if isinstance(text, bytes) else "w") as out:
                 out.write(text)
     deb = os.path.join(folder, f"klaverin_{version}_amd64.deb")
     subprocess.run(["dpkg-deb", "--root-owner-group", "--build", tree, deb], check=True,
@@ -78,13 +78,18 @@ def make_deb(folder, version, manual, files):
     open(os.path.join(folder, f"klaverin_{version}_amd64.changes"), "w").close()
 
 
-def main():
-    check, release = sys.argv[1:]
+def package_version(check, release):
+    """The version package-check looks for in the package's file names."""
     source = os.path.dirname(os.path.dirname(os.path.abspath(check)))
-    version = subprocess.run(
+    return subprocess.run(
         ["bash", "-c", '. scripts/lib/version.sh && . scripts/lib/debian-package.sh && '
          'debian_package_version "$1"', "bash", release],
         cwd=source, check=True, capture_output=True, text=True).stdout.strip()
+
+
+def main():
+    check, release = sys.argv[1:]
+    version = package_version(check, release)
     failures = 0
     for name, manual, files, fault in CASES:
         with tempfile.TemporaryDirectory() as folder:

@@ -198,13 +198,19 @@ private:
                          "the ＳＰＥＣ page reads, in screen order:\n    %1\n  it must read:\n    %2")
                          .arg(lines.join(QStringLiteral("\n    ")), want.join(QStringLiteral("\n    ")));
         const std::vector<std::string> values = expected.NamelessLabels();
-        if (nameless != std::set<std::string>(values.begin(), values.end())) {
-            QStringList got;
-            for (const std::string& name : nameless) got << Q(name);
-            Found << QStringLiteral(
-                         "the nameless labels of the ＳＰＥＣ page are %1, not its values and \"／\"s")
-                         .arg(got.join(u' '));
-        }
+        const std::set<std::string> wanted(values.begin(), values.end());
+        QStringList extra;
+        QStringList named;
+        for (const std::string& name : nameless)
+            if (!wanted.contains(name)) extra << Q(name);
+        for (const std::string& name : wanted)
+            if (!nameless.contains(name)) named << Q(name);
+        if (!extra.isEmpty())
+            Found << QStringLiteral("the ＳＰＥＣ page has nameless labels that are no value or \"／\": %1")
+                         .arg(extra.join(u' '));
+        if (!named.isEmpty())
+            Found << QStringLiteral("the ＳＰＥＣ page's values or \"／\"s %1 are not nameless")
+                         .arg(named.join(u' '));
     }
 
     void Judge(const TExpectedWarning& want) {
