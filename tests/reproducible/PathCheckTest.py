@@ -5,7 +5,9 @@ Each case plants one text (the checkout's path, a build folder outside it, HOME,
 user name, a --look-for or an --also-look-for text) in one kind of file, UTF-8 or UTF-16, and runs
 path-check on it as the tests run it: the case passes only if path-check fails and
 names that text in that member, and nothing else. A file that holds only a longer
-word beginning with the text, or none of them, must pass.
+word beginning with the text, or none of them, must pass. A table of neighbours
+(letters, digits, Japanese, the member's edges) shows the user name found only as a
+whole word, by characters, in UTF-8 and in UTF-16.
 
 Usage: PathCheckTest.py PATH-CHECK
 """
@@ -66,6 +68,30 @@ CONTAINERS = [
 ]
 ENCODINGS = [("UTF-8", "utf-8"), ("UTF-16", "utf-16-le")]
 
+# The user name planted beside other characters: where it is, what is before and
+# after it, and whether it is a whole word there (and so must be found).
+WORD_USER = "kbar"
+WORDS = [
+    ("between spaces", " ", " ", True),
+    ("between NULs", "\0", "\0", True),
+    ("in a path", "/home/", "/.cache", True),
+    ("at the end of a sentence", "built by ", ".", True),
+    ("at the start of the member", "", " built it", True),
+    ("at the end of the member", "built by ", "", True),
+    ("the whole member", "", "", True),
+    ("inside a word", "Task", "ButtonCreated", False),
+    ("after a letter", "Task", "", False),
+    ("before a letter", "", "Button", False),
+    ("before a digit", "", "2", False),
+    ("after an underscore", "_", "", False),
+    ("after a dot", ".", "", False),
+    ("before a hyphen", "", "-ish", False),
+    ("between accented letters", "é", "ä", False),
+    ("after a Japanese letter", "あ", " ", False),
+    ("before a Japanese letter", " ", "の", False),
+    ("after a letter beyond 16 bits", "\U0001d400", " ", False),
+]
+
 
 def run(path_check, args, files, env):
     return subprocess.run([sys.executable, path_check, *args, *files], env=env, capture_output=True, text=True)
@@ -98,7 +124,7 @@ def main():
         cases = 0
         for kind, args, text in kinds:
             for encoding_name, encoding in ENCODINGS:
-                planted = b"\x00before " + text.encode(encoding) + b"/after\x00"
+                planted = ("\0before " + text + "/after\0").encode(encoding)
                 for name, wrap, member in CONTAINERS:
                     cases += 1
                     file = os.path.join(work, name)
@@ -118,6 +144,23 @@ def main():
             result = run(path_check, args, [file], env)
             if result.returncode != 0:
                 failures.append(f"{kind}: {text + 'x'!r} was taken for {text!r}: {result.stderr.strip()}")
+        # Whole words, by the characters either side in each encoding, in a file and at
+        # a member's edges; the login "kbar" as Qt's windows plugin holds it in UTF-16.
+        words_env = dict(env, LOGNAME=WORD_USER, USER=WORD_USER)
+        for case, before, after, expected in WORDS:
+            for encoding_name, encoding in ENCODINGS:
+                planted = (before + WORD_USER + after).encode(encoding)
+                for name, wrap, member in CONTAINERS[:1] + CONTAINERS[4:5]:
+                    cases += 1
+                    file = os.path.join(work, name)
+                    with open(file, "wb") as out:
+                        out.write(wrap(planted))
+                    result = run(path_check, defaults, [file], words_env)
+                    said = result.stderr.splitlines()
+                    wanted = [f"path-check: {file}{member}: holds {WORD_USER!r}"] if expected else []
+                    if result.returncode != (1 if expected else 0) or said != wanted:
+                        failures.append(f"{WORD_USER!r} {case}, {encoding_name}, in {name}: status "
+                                        f"{result.returncode}, said {said!r}, not {wanted!r}")
         # Nothing planted, nothing found.
         cases += 1
         file = os.path.join(work, "clean.deb")
