@@ -7,7 +7,8 @@ path-check on it as the tests run it: the case passes only if path-check fails a
 names that text in that member, and nothing else. A file that holds only a longer
 word beginning with the text, or none of them, must pass. A table of neighbours
 (letters, digits, Japanese, the member's edges) shows the user name found only as a
-whole word, by characters, in UTF-8 and in UTF-16.
+whole word, by characters, in UTF-8 and in UTF-16; a user name that is an ordinary
+word is allowed in a member named as an input file as often as that file holds it.
 
 Usage: PathCheckTest.py PATH-CHECK
 """
@@ -161,6 +162,35 @@ def main():
                     if result.returncode != (1 if expected else 0) or said != wanted:
                         failures.append(f"{WORD_USER!r} {case}, {encoding_name}, in {name}: status "
                                         f"{result.returncode}, said {said!r}, not {wanted!r}")
+        # A user name that is an ordinary word, as Qt's own DLLs hold it: a member named
+        # as an input file (--input) may hold it as often as that file, not more; and
+        # only the user name has that allowance.
+        inputs = os.path.join(work, "kit")
+        os.makedirs(inputs)
+        qt_words = b"\0QAbstractButton*\0button\0accepted\0"
+        for name, data in [("Qt6Widgets.dll", qt_words), ("Qt6Gui.dll", b"no such word")]:
+            with open(os.path.join(inputs, name), "wb") as out:
+                out.write(data)
+        allowance = ["--input", os.path.join(inputs, "Qt6Widgets.dll"), "--input", os.path.join(inputs, "Qt6Gui.dll")]
+        button_env = dict(env, LOGNAME="button", USER="button")
+        for case, member, data, wanted in [
+            ("as often as in its input", "klaverin/Qt6Widgets.dll", qt_words, None),
+            ("more often than in its input", "klaverin/Qt6Widgets.dll", qt_words + b" built by button\0", "button"),
+            ("in a member whose input does not hold it", "klaverin/Qt6Gui.dll", qt_words, "button"),
+            ("in a member that is no input", "klaverin/klaverin.exe", qt_words, "button"),
+            ("beside the checkout's path, which has no allowance", "klaverin/Qt6Widgets.dll",
+             qt_words + checkout.encode() + b"\0", checkout),
+        ]:
+            cases += 1
+            file = os.path.join(work, "allowance.zip")
+            with open(file, "wb") as out:
+                out.write(zip_of(member, data))
+            result = run(path_check, defaults + allowance, [file], button_env)
+            said = result.stderr.splitlines()
+            expected = [f"path-check: {file}!{member}: holds {wanted!r}"] if wanted else []
+            if result.returncode != (1 if wanted else 0) or said != expected:
+                failures.append(f"the user 'button' {case}: status {result.returncode}, said {said!r}, "
+                                f"not {expected!r}")
         # Nothing planted, nothing found.
         cases += 1
         file = os.path.join(work, "clean.deb")
