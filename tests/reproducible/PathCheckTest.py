@@ -8,7 +8,8 @@ names that text in that member, and nothing else. A file that holds only a longe
 word beginning with the text, or none of them, must pass. A table of neighbours
 (letters, digits, Japanese, the member's edges) shows the user name found only as a
 whole word, by characters, in UTF-8 and in UTF-16; a user name that is an ordinary
-word is allowed in a member named as an input file as often as that file holds it.
+word is allowed in a member named as an input file as often as that file holds it,
+and in a program's symbols and debug information.
 
 Usage: PathCheckTest.py PATH-CHECK
 """
@@ -16,6 +17,7 @@ import gzip
 import io
 import lzma
 import os
+import struct
 import subprocess
 import sys
 import tarfile
@@ -48,6 +50,23 @@ def zip_of(name, data):
     with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as archive:
         archive.writestr(name, data)
     return out.getvalue()
+
+
+def elf_of(sections):
+    """A 64-bit little-endian ELF file of the named sections' bytes, and their names."""
+    names = b"\0" + b"".join(name.encode() + b"\0" for name, _ in sections) + b".shstrtab\0"
+    body, places, offset = b"", [], 64
+    for _, data in sections + [(".shstrtab", names)]:
+        places.append((offset + len(body), len(data)))
+        body += data
+    shoff = 64 + len(body)
+    header = b"\x7fELF\x02\x01\x01" + bytes(9) + struct.pack("<HHIQQQIHHHHHH", 2, 62, 1, 0, 0, shoff, 0,
+                                                               64, 0, 0, 64, len(places) + 1, len(places))
+    headers, at = bytes(64), 1
+    for (name, _), (place, size) in zip(sections + [(".shstrtab", names)], places):
+        headers += struct.pack("<IIQQQQIIQQ", at, 1, 0, 0, place, size, 0, 0, 1, 0)
+        at += len(name) + 1
+    return header + body + headers
 
 
 def deb_of(name, data):
@@ -188,6 +207,25 @@ def main():
             result = run(path_check, defaults + allowance, [file], button_env)
             said = result.stderr.splitlines()
             expected = [f"path-check: {file}!{member}: holds {wanted!r}"] if wanted else []
+            if result.returncode != (1 if wanted else 0) or said != expected:
+                failures.append(f"the user 'button' {case}: status {result.returncode}, said {said!r}, "
+                                f"not {expected!r}")
+        # In a program the user name may be a name of the code's, in its symbols and debug
+        # information; elsewhere in it, and any path in those, is found.
+        for case, sections, wanted in [
+            ("in the debug information's names", [(".rodata", b"text"), (".debug_str", b"\0button\0x\0")], None),
+            ("in the symbol names", [(".strtab", b"\0_Z6buttonv\0button\0")], None),
+            ("in the program's data", [(".rodata", b"\0built by button\0"), (".debug_str", b"\0button\0")],
+             "button"),
+            ("in a path in the debug information", [(".debug_str", b"\0" + home.encode() + b"/button\0")], home),
+        ]:
+            cases += 1
+            file = os.path.join(work, "program")
+            with open(file, "wb") as out:
+                out.write(elf_of(sections))
+            result = run(path_check, defaults, [file], button_env)
+            said = result.stderr.splitlines()
+            expected = [f"path-check: {file}: holds {wanted!r}"] if wanted else []
             if result.returncode != (1 if wanted else 0) or said != expected:
                 failures.append(f"the user 'button' {case}: status {result.returncode}, said {said!r}, "
                                 f"not {expected!r}")
