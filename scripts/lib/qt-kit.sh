@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that build for Windows: the Qt kit for MinGW-w64 that the cross
 # build compiles and links against and whose DLLs the Windows packages carry.
 #
@@ -43,6 +44,8 @@ qt_kit_tarball() {
     echo "$names"
 }
 
+# MAKE is optional, so most callers pass none.
+# shellcheck disable=SC2120
 qt_kit_unpack() {
     local folder tarball sum stamp="$qt_kit_unpacked/.klaverin-kit"
     if [ "${1:-}" = make ] && ! folder="$(qt_kit_folder 2>/dev/null)"; then
