@@ -1,16 +1,27 @@
-# Sourced by scripts/windows and scripts/screenshot: one virtual X server and one
-# wineserver for everything run under Wine, in a Wine prefix of the build folder's own.
-#   wine_session_start PREFIX [SCREEN]   e.g. wine_session_start build/windows/wine 1280x1024x24
-#   wine_session_end                     (also run on exit)
-#   wine_prefix_dress                    the prefix in WINEPREFIX drawn as a player sees it
+# shellcheck shell=bash
+# Sourced by scripts/windows and scripts/screenshot: one wineserver for everything run
+# under Wine, in a Wine prefix of the build folder's own, on the display the caller runs
+# on (scripts/lib/virtual-display).
+#   wine_session_start PREFIX   e.g. wine_session_start build/windows/wine
+#   wine_session_end            (also run on exit)
+#   wine_prefix_dress           the prefix in WINEPREFIX drawn as a player sees it
+#   wine_runtime_path           the MinGW runtime's folders, as WINEPATH entries
 # The caller has `set -euo pipefail` and stands in the repository's root.
-
-wine_session_xvfb=""
 
 wine_session_end() {
     wineserver -k 2>/dev/null || true
-    [ -z "$wine_session_xvfb" ] || kill "$wine_session_xvfb" 2>/dev/null || true
-    wine_session_xvfb=""
+}
+
+# Wherever this MinGW keeps its C++ and thread runtime (a folder named after the GCC
+# version), as the compiler itself says.
+wine_runtime_path() {
+    local dll folder folders=()
+    for dll in libstdc++-6.dll libwinpthread-1.dll; do
+        folder="$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")")")"
+        [ -f "$folder/$dll" ] || { echo "wine: x86_64-w64-mingw32-g++-posix finds no $dll" >&2; return 1; }
+        folders+=("Z:$folder")
+    done
+    (IFS=';' && echo "${folders[*]}")
 }
 
 # Any Wine (8 on the host, 10 in a chroot): the window frame drawn whole, by Wine itself,
@@ -43,29 +54,19 @@ wine_prefix_dress() {
 }
 
 wine_session_start() {
-    local prefix="$1" screen="${2:-1280x1024x24}" display_file display_number
+    local prefix="$1" runtime
+    [ -n "${KLAVERIN_VIRTUAL_DISPLAY:-}" ] ||
+        { echo "wine: not on a virtual display (run under scripts/lib/virtual-display)" >&2; return 1; }
     mkdir -p "$(dirname "$prefix")"
-    export WINEPREFIX="$(cd "$(dirname "$prefix")" && pwd)/$(basename "$prefix")"
+    WINEPREFIX="$(cd "$(dirname "$prefix")" && pwd)/$(basename "$prefix")"
+    export WINEPREFIX
     # Quiet, and no Mono or Gecko install dialog that nobody would see.
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml="
     # The kit's Qt and the MinGW runtime, for programs run from the build folder.
-    export WINEPATH="Z:$(pwd)/build/windows-kit/qt/bin;Z:/usr/lib/gcc/x86_64-w64-mingw32/12-posix;Z:/usr/x86_64-w64-mingw32/lib"
+    runtime="$(wine_runtime_path)"
+    export WINEPATH="Z:$PWD/build/windows-kit/qt/bin;$runtime"
     trap wine_session_end EXIT
-
-    # The display: whichever number is free, never a fixed one.
-    display_file="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-    wine_session_xvfb=$!
-    for _ in $(seq 1 300); do
-        [ -s "$display_file" ] && break
-        kill -0 "$wine_session_xvfb" 2>/dev/null || break
-        sleep 0.1
-    done
-    display_number="$(tr -d '[:space:]' <"$display_file")"
-    rm -f "$display_file"
-    [ -n "$display_number" ] || { echo "wine: Xvfb did not start" >&2; return 1; }
-    export DISPLAY=":$display_number"
 
     [ -f "$WINEPREFIX/system.reg" ] || wineboot -i </dev/null >/dev/null 2>&1
     # Wine's own service processes start with the first program and outlive it; started

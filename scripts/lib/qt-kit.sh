@@ -83,6 +83,8 @@ qt_kit_check_pin() {
     return 1
 }
 
+# MAKE is optional, so most callers pass none.
+# shellcheck disable=SC2120
 qt_kit_unpack() {
     local folder tarball sum stamp="$qt_kit_unpacked/.klaverin-kit"
     if [ "${1:-}" = make ] && ! folder="$(qt_kit_folder 2>/dev/null)"; then

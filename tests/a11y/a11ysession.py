@@ -1,7 +1,7 @@
 """A private desktop for the screen-reader tests.
 
-Starts a virtual X server on a free display (Xvfb -displayfd), a D-Bus session bus
-of its own, the accessibility bus and registry, and then the real program with its
+Starts a virtual X server and a D-Bus session bus of its own (scripts/lib/virtual-display),
+the accessibility bus and registry, and then the real program with its
 accessibility bridge on, and waits until the program's window is on the bus. Every
 process is started in its own process group and dies with this one; on leaving (an
 exception, a failed check, SIGTERM or the time limit) every group is ended, so a run
@@ -194,28 +194,11 @@ class Session:
             "LC_ALL": "C.UTF-8",
         })
 
-        # A free display, chosen by the server itself. Another server on the machine may
-        # hold the display it picked without a lock file this one can see (another
-        # sandbox's /tmp); then it dies at once, and a new one picks again.
-        for attempt in range(5):
-            display = self._start_x(env)
-            if display:
-                break
-            self.stop("xvfb")
-            self.log(f"Xvfb could not keep its display (attempt {attempt + 1}): {self.output_of('xvfb')}")
-        else:
-            raise Failure("no X server could be started")
-        env["DISPLAY"] = display
-
-        # A session bus of our own, listening in our temporary folder.
-        bus = self.spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address=1",
-                                  "--address=unix:dir=" + self.tmp], env=env, stdout=subprocess.PIPE,
-                         stderr=subprocess.DEVNULL)
-        ready, _, _ = select.select([bus.stdout], [], [], BOUND_SECONDS)
-        address = bus.stdout.readline().decode().strip() if ready else ""
-        if not address.startswith("unix:"):
-            raise Failure("dbus-daemon gave no address")
-        env["DBUS_SESSION_BUS_ADDRESS"] = address
+        # The display and the session bus: scripts/lib/virtual-display, the one way the
+        # scripts and tests get them, a pair of this session's own (two tests at once
+        # must not share a registry or the keyboard). It says where they are and holds
+        # them until its input ends or its group is ended.
+        env["DISPLAY"], env["DBUS_SESSION_BUS_ADDRESS"] = self._start_display(env)
         self.env = env
 
         self.spawn("atspi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
@@ -237,37 +220,26 @@ class Session:
         program_env.update(self.extra_env)
         self.spawn("program", [self.program], env=program_env)
 
-    def _start_x(self, env):
-        """Starts Xvfb on the display it picks; that display once it answers and the
-        server is still ours, else None."""
-        read_end, write_end = os.pipe()
-        xvfb = self.spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                                   "-nolisten", "tcp", "-noreset"], env=env, pass_fds=(write_end,))
-        os.close(write_end)
-        # Read to the end: the server writes the number and the newline apart, and dies
-        # if the pipe is gone in between.
+    def _start_display(self, env):
+        """Starts the virtual display; its DISPLAY and bus address once both are up."""
+        helper = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib",
+                              "virtual-display")
+        tell = 'printf "%s\\n%s\\n" "$DISPLAY" "$DBUS_SESSION_BUS_ADDRESS" && exec cat >/dev/null'
+        display = self.spawn("display", [helper, "--", "sh", "-c", tell], env=env, stdin=subprocess.PIPE,
+                             stdout=subprocess.PIPE, stderr=open(os.path.join(self.tmp, "display.out"), "wb"))
+        # Read to the end of the second line, or of the output if the helper fails.
         answer = b""
         deadline = time.monotonic() + BOUND_SECONDS
-        while time.monotonic() < deadline:
-            ready, _, _ = select.select([read_end], [], [], max(deadline - time.monotonic(), 0))
-            chunk = os.read(read_end, 64) if ready else b""
+        while answer.count(b"\n") < 2 and time.monotonic() < deadline:
+            ready, _, _ = select.select([display.stdout], [], [], max(deadline - time.monotonic(), 0))
+            chunk = os.read(display.stdout.fileno(), 4096) if ready else b""
             if not chunk:
                 break
             answer += chunk
-        os.close(read_end)
-        number = answer.decode().strip()
-        if not number.isdigit():
-            return None
-        display_env = dict(env, DISPLAY=":" + number)
-        deadline = time.monotonic() + BOUND_SECONDS
-        while time.monotonic() < deadline and xvfb.poll() is None:
-            answer = subprocess.run(["xdotool", "getdisplaygeometry"], env=display_env, capture_output=True,
-                                    timeout=BOUND_SECONDS)
-            if answer.returncode == 0:
-                time.sleep(0.2)  # a server that lost its sockets ends within this
-                return display_env["DISPLAY"] if xvfb.poll() is None else None
-            time.sleep(0.05)
-        return None
+        lines = answer.decode(errors="replace").split("\n")
+        if len(lines) < 3 or not lines[0].startswith(":") or not lines[1].startswith("unix:"):
+            raise Failure(f"no virtual display: {self.output_of('display').strip() or answer!r}")
+        return lines[0], lines[1]
 
     def _a11y_bus_up(self):
         result = subprocess.run(
@@ -307,9 +279,9 @@ def program_window(session, timeout=BOUND_SECONDS):
 
     def found():
         if not session.program_alive():
-            xvfb = session.processes[0][1]
-            raise Failure(f"the program ended: {session.output_of('program')}(Xvfb on {session.env['DISPLAY']} "
-                          f"{'still runs' if xvfb.poll() is None else 'ended: ' + session.output_of('xvfb')})")
+            display = session.processes[0][1]
+            raise Failure(f"the program ended: {session.output_of('program')}(the display {session.env['DISPLAY']} "
+                          f"{'still runs' if display.poll() is None else 'ended: ' + session.output_of('display')})")
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "klaverin" and app.childCount > 0:
                 frame = app.getChildAtIndex(0)

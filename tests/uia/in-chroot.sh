@@ -1,31 +1,24 @@
 #!/bin/bash
 # The UI Automation test's own desktop, inside the Wine 10 system scripts/windows-uia
 # unpacks for it (scripts/lib/debian-chroot: its own namespaces, so every process
-# started here ends with it): a virtual X server on a display it picks itself, a fresh
+# started here ends with it): a virtual X server (scripts/lib/virtual-display), a fresh
 # Wine prefix, the unpacked program, and the UIA client, whose requests for real input
 # ("input <xdotool arguments>") this script carries out and answers ("done <status>").
 # Usage (as scripts/windows-uia runs it): in-chroot.sh FOLDER RUN TITLE
 #   FOLDER holds program/ (the unpacked zip, a planted uiautomationcore.dll beside the
-#   program), the client, the probe and scripts/windows-wine.sh;
+#   program), the client, the probe, scripts/windows-wine.sh and
+#   scripts/lib/virtual-display;
 #   RUN is where the logs and the prefix go.
 set -euo pipefail
 here="$1" run="$2" title="$3"
+# The rest on the display; the system holds no session bus, and Wine needs none here.
+[ -n "${KLAVERIN_VIRTUAL_DISPLAY:-}" ] || exec "$here/virtual-display" --no-bus -- /bin/bash "$0" "$@"
 mkdir -p "$run/home"
 export HOME="$run/home" LANG=C.UTF-8 LC_ALL=C.UTF-8
 export WINEPREFIX="$run/prefix"
 # Quiet, and no Mono or Gecko install dialog, nor desktop menu entries.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 step() { echo "uia: $* ($SECONDS s)"; }
-
-# The display: whichever number is free in this system's own /tmp, read from Xvfb
-# once it listens (-displayfd writes the number and a newline when it is ready).
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten local 3>"$run/display" >"$run/xvfb.log" 2>&1 &
-xvfb=$!
-until grep -q $'\n' "$run/display" 2>/dev/null; do
-    kill -0 "$xvfb" 2>/dev/null || { echo "uia: Xvfb did not start: $(cat "$run/xvfb.log")" >&2; exit 1; }
-    sleep 0.05
-done
-export DISPLAY=":$(tr -d '[:space:]' <"$run/display")"
 
 wineboot --init >"$run/wineboot.log" 2>&1
 wineserver -w
@@ -47,6 +40,7 @@ coproc client {
     wine "$here/klaverin_uia_client.exe" --title "$title" --probe "$(windows "$here/klaverin_engine_probe.exe")" \
         --trace "$(windows "$run/program.log")" 2>"$run/client.err"
 }
+# shellcheck disable=SC2154 # bash sets client_PID for the coprocess named client
 client_pid=$client_PID
 # Copies of the client's pipes: bash drops the coprocess's own once it has ended,
 # while its last lines may still wait to be read.
