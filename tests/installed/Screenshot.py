@@ -1,8 +1,10 @@
 #!/usr/bin/python3
-"""The installed program's window, photographed on a private desktop.
+"""The installed program's window, showing the default sheet, photographed on a private
+desktop.
 
 Starts the program as tests/a11y does (its own X server and session bus), waits until
-its window is on the accessibility bus and showing, and photographs the window's part
+its window is on the accessibility bus and showing, checks that its ＳＰＥＣ page reads
+the default assembly's sheet (the tests' shared description, tests/shown), and photographs the window's part
 of the screen once two photographs in a row are the same and not all one colour: the
 first frame painted and nothing more drawing. Writes the PNG given and says its size.
 """
@@ -14,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 from a11ysession import Failure, Session, program_window, xdotool  # noqa: E402
+from AtspiClientTest import DEFAULT_SPEC_LINES, Tree  # noqa: E402
 
 LIMIT_SECONDS = 300  # the last resort; each wait has its own bound
 
@@ -33,6 +36,12 @@ def main():
         import pyatspi
 
         frame = program_window(session)
+        tree = Tree(session, pyatspi)
+        try:
+            session.wait_for("the ＳＰＥＣ page reading the default sheet",
+                             lambda: tree.spec_lines() == DEFAULT_SPEC_LINES)
+        except Failure as failure:
+            raise Failure(f"{failure}; it reads, in screen order:\n    " + "\n    ".join(tree.spec_lines()))
         xdotool(session, "mousemove", 0, 0)  # no control drawn hovered
         box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         if box.width < 200 or box.height < 200:

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""scripts/package-check documents fails on each way the package's pages can mislead.
+"""debian/tests/installed-files --only documents fails on each way the package's pages
+can mislead.
 
 Each case is a small .deb holding a manual page and Markdown pages, made here with
-dpkg-deb under the name package-check looks for: a package whose manual page names
+dpkg-deb: a package whose manual page names
 only what it holds and whose links all lead to its own files must pass; a manual page
 naming a file the package lacks, pages gzipped so that their links lead nowhere, a
 missing picture or a link to a page left out must each fail, naming what is wrong.
 
-Usage: DocumentsCheckTest.py PACKAGE-CHECK RELEASE
+Usage: DocumentsCheckTest.py INSTALLED-FILES
 """
 import gzip
 import os
@@ -54,11 +55,11 @@ CASES = [
 ]
 
 
-def make_deb(folder, version, manual, files):
+def make_deb(folder, manual, files):
     tree = os.path.join(folder, "tree")
     os.makedirs(os.path.join(tree, "DEBIAN"))
     with open(os.path.join(tree, "DEBIAN", "control"), "w") as control:
-        control.write(f"Package: klaverin\nVersion: {version}\nArchitecture: amd64\n"
+        control.write("Package: klaverin\nVersion: 1\nArchitecture: amd64\n"
                       "Maintainer: Test <test@example.org>\nDescription: test\n")
     pages = dict(files)
     if manual is not None:
@@ -72,29 +73,19 @@ def make_deb(folder, version, manual, files):
         else:
             with open(path, "wb" if isinstance(text, bytes) else "w") as out:
                 out.write(text)
-    deb = os.path.join(folder, f"klaverin_{version}_amd64.deb")
+    deb = os.path.join(folder, "klaverin_1_amd64.deb")
     subprocess.run(["dpkg-deb", "--root-owner-group", "--build", tree, deb], check=True,
                    stdout=subprocess.DEVNULL)
-    open(os.path.join(folder, f"klaverin_{version}_amd64.changes"), "w").close()
-
-
-def package_version(check, release):
-    """The version package-check looks for in the package's file names."""
-    source = os.path.dirname(os.path.dirname(os.path.abspath(check)))
-    return subprocess.run(
-        ["bash", "-c", '. scripts/lib/version.sh && . scripts/lib/debian-package.sh && '
-         'debian_package_version "$1"', "bash", release],
-        cwd=source, check=True, capture_output=True, text=True).stdout.strip()
+    return deb
 
 
 def main():
-    check, release = sys.argv[1:]
-    version = package_version(check, release)
+    check, = sys.argv[1:]
     failures = 0
     for name, manual, files, fault in CASES:
         with tempfile.TemporaryDirectory() as folder:
-            make_deb(folder, version, manual, files)
-            result = subprocess.run([check, "documents", release, folder],
+            deb = make_deb(folder, manual, files)
+            result = subprocess.run([check, "--deb", deb, "--only", "documents"],
                                     capture_output=True, text=True)
         said = result.stdout + result.stderr
         if fault is None:

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""scripts/package-check icons fails on each way a menu or a software centre would not
+"""debian/tests/installed-files --only icons fails on each way a menu or a software centre would not
 find the package's icon.
 
 Each case is a small .deb holding a desktop entry, a metainfo file and the icon in the
@@ -9,7 +9,7 @@ must pass; a PNG of another size than its folder, a size missing, an empty PNG, 
 an entry naming another icon, a metainfo file naming none and sizes without 48 or 256
 must each fail, naming what is wrong.
 
-Usage: IconsCheckTest.py PACKAGE-CHECK RELEASE
+Usage: IconsCheckTest.py INSTALLED-FILES
 """
 import os
 import struct
@@ -18,7 +18,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from DocumentsCheckTest import make_deb, package_version  # noqa: E402
+from DocumentsCheckTest import make_deb  # noqa: E402
 
 NAME = "org.klaverin.klaverin"
 SIZES = ["48", "256"]
@@ -76,13 +76,13 @@ CASES = [
 
 
 def main():
-    check, release = sys.argv[1:]
-    version = package_version(check, release)
+    check, = sys.argv[1:]
     failures = 0
     for name, files, sizes, fault in CASES:
         with tempfile.TemporaryDirectory() as folder:
-            make_deb(folder, version, None, files)
-            result = subprocess.run([check, "icons", release, *sizes, folder], capture_output=True, text=True)
+            deb = make_deb(folder, None, files)
+            result = subprocess.run([check, "--deb", deb, "--only", "icons", "--sizes", " ".join(sizes)],
+                                    capture_output=True, text=True)
         said = result.stdout + result.stderr
         wrong = result.returncode != 0 if fault is None else result.returncode == 0 or fault not in said
         print(f"{'FAIL' if wrong else 'ok'}: {name} (status {result.returncode})")
