@@ -79,6 +79,17 @@ def make_deb(folder, manual, files):
     return deb
 
 
+def judged(name, result, fault):
+    """Whether the check did as the case asks: passed where fault is None, else failed
+    and said fault; prints the case's line, and what the check said when it did not."""
+    said = result.stdout + result.stderr
+    wrong = result.returncode != 0 if fault is None else result.returncode == 0 or fault not in said
+    print(f"{'FAIL' if wrong else 'ok'}: {name} (status {result.returncode})")
+    if wrong:
+        print(said)
+    return not wrong
+
+
 def main():
     check, = sys.argv[1:]
     failures = 0
@@ -87,15 +98,7 @@ def main():
             deb = make_deb(folder, manual, files)
             result = subprocess.run([check, "--deb", deb, "--only", "documents"],
                                     capture_output=True, text=True)
-        said = result.stdout + result.stderr
-        if fault is None:
-            wrong = result.returncode != 0
-        else:
-            wrong = result.returncode == 0 or fault not in said
-        print(f"{'FAIL' if wrong else 'ok'}: {name} (status {result.returncode})")
-        if wrong:
-            print(said)
-            failures += 1
+        failures += not judged(name, result, fault)
     sys.exit(1 if failures else 0)
 
 

@@ -18,7 +18,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from DocumentsCheckTest import make_deb  # noqa: E402
+from DocumentsCheckTest import judged, make_deb  # noqa: E402
 
 NAME = "org.klaverin.klaverin"
 SIZES = ["48", "256"]
@@ -83,12 +83,7 @@ def main():
             deb = make_deb(folder, None, files)
             result = subprocess.run([check, "--deb", deb, "--only", "icons", "--sizes", " ".join(sizes)],
                                     capture_output=True, text=True)
-        said = result.stdout + result.stderr
-        wrong = result.returncode != 0 if fault is None else result.returncode == 0 or fault not in said
-        print(f"{'FAIL' if wrong else 'ok'}: {name} (status {result.returncode})")
-        if wrong:
-            print(said)
-            failures += 1
+        failures += not judged(name, result, fault)
     sys.exit(1 if failures else 0)
 
 
